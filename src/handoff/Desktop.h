@@ -1,0 +1,23 @@
+#pragma once
+// The desktop as the hand-off engine sees it: keystrokes to the application in front, blocking pauses,
+// the clipboard as text, the shell's "open" and the title of the window in front. The Win32 one does it
+// for real (handoff/win32/Win32Desktop.cpp); the test fake records every step as a trace.
+#include <string>
+
+namespace selvane::handoff {
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // A keystroke string in the syntax of SendKeys, sent with waiting on.
+    virtual void SendKeys(const std::string& keys) = 0;
+    virtual void Pause(int milliseconds) = 0;
+    virtual std::string ClipboardText() = 0;  // UTF-8; empty when the clipboard holds no text
+    virtual void SetClipboardText(const std::string& text) = 0;
+    // The shell's "open" of an address, owned by the main window; the result is ignored.
+    virtual void ShellOpen(const std::string& address) = 0;
+    // Title of the foreground window as ANSI bytes, trimmed; empty when no window is in front.
+    virtual std::string ForegroundWindowTitle() = 0;
+};
+
+}  // namespace selvane::handoff

@@ -1,0 +1,7 @@
+#include "shell/TForm1.h"
+
+namespace selvane {
+
+void TForm1::BindOptionHandlers() {}
+
+}  // namespace selvane

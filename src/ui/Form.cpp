@@ -1,0 +1,67 @@
+#include "ui/Form.h"
+
+namespace selvane::ui {
+
+Form::Form(std::string name) : Control(ControlKind::Form, std::move(name)), mouse_(*this) {
+    Control::SetVisible(false);
+}
+
+Form::~Form() {
+    peer_.reset();
+}
+
+void Form::Adopt(std::unique_ptr<Control> control, Control* parent) {
+    Control* raw = control.get();
+    owned_[raw->Name()] = std::move(control);
+    raw->SetParent(parent);
+}
+
+Control* Form::Find(const std::string& name) const {
+    if (name == Name()) return const_cast<Form*>(this);
+    auto it = owned_.find(name);
+    return it == owned_.end() ? nullptr : it->second.get();
+}
+
+void Form::SetLeft(int v) {
+    if (v == Left()) return;
+    Control::SetLeft(v);
+    if (peer_) peer_->BoundsChanged();
+}
+void Form::SetTop(int v) {
+    if (v == Top()) return;
+    Control::SetTop(v);
+    if (peer_) peer_->BoundsChanged();
+}
+void Form::SetWidth(int v) {
+    if (v == Width()) return;
+    Control::SetWidth(v);
+    if (peer_) peer_->BoundsChanged();
+}
+void Form::SetHeight(int v) {
+    if (v == Height()) return;
+    Control::SetHeight(v);
+    if (peer_) peer_->BoundsChanged();
+}
+
+void Form::SetVisible(bool v) {
+    if (v == Visible()) return;
+    Control::SetVisible(v);
+    if (!v) mouse_.LeaveForm();
+    if (peer_) peer_->VisibleChanged();
+}
+
+void Form::Close() {
+    if (OnClose) OnClose(*this);
+    Hide();
+    if (isMainForm) CurrentBacking().Quit();
+}
+
+void Form::Realize() {
+    if (!peer_) peer_ = CurrentBacking().CreateFormPeer(*this);
+}
+
+void Form::Repaint() {
+    if (peer_) peer_->Invalidate();
+}
+
+}  // namespace selvane::ui
