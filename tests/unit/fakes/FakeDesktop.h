@@ -1,0 +1,61 @@
+#pragma once
+// A desktop that records every step of a hand-off as a trace, in the notation of the step tables:
+//   title      the foreground title was read (once per title check)
+//   150        a pause of 150 ms (the fake clock advances; nothing sleeps)
+//   "^c"       a keystroke string
+//   read       the clipboard was read
+//   put X      X was put on the clipboard
+//   open X     the shell was asked to open X
+#include <string>
+#include <vector>
+
+#include "handoff/Desktop.h"
+
+namespace selvane::testing {
+
+class FakeDesktop : public handoff::Desktop {
+public:
+    void SendKeys(const std::string& keys) override {
+        trace.push_back("\"" + keys + "\"");
+        // The application in front answers the copy key by putting its selection on the clipboard.
+        if (keys == "^c" && copyPutsSelection) clipboard = selection;
+    }
+    void Pause(int ms) override {
+        trace.push_back(std::to_string(ms));
+        clock += ms;
+    }
+    std::string ClipboardText() override {
+        trace.push_back("read");
+        return clipboard;
+    }
+    void SetClipboardText(const std::string& text) override {
+        trace.push_back("put " + text);
+        clipboard = text;
+    }
+    void ShellOpen(const std::string& address) override {
+        trace.push_back("open " + address);
+        opened.push_back(address);
+    }
+    std::string ForegroundWindowTitle() override {
+        trace.push_back("title");
+        return title;
+    }
+
+    // The trace without the title reads and pauses, for tests that look only at what reached the world.
+    std::vector<std::string> Effects() const {
+        std::vector<std::string> out;
+        for (const auto& step : trace)
+            if (step != "title" && step != "read" && !(step[0] >= '0' && step[0] <= '9')) out.push_back(step);
+        return out;
+    }
+
+    std::string title = "notes.txt - Notepad";
+    std::string selection = "solar panel";
+    bool copyPutsSelection = true;
+    std::string clipboard;
+    std::vector<std::string> trace;
+    std::vector<std::string> opened;
+    long clock = 0;
+};
+
+}  // namespace selvane::testing
