@@ -1,8 +1,9 @@
 #pragma once
 // Stands in for the hand-off engine's Win32 desktop until that lands: pauses, clipboard, shell and title
 // are real; keystrokes are not sent yet.
-#include <shellapi.h>
 #include <windows.h>
+// (shellapi.h needs the types of windows.h)
+#include <shellapi.h>
 
 #include <string>
 

@@ -1,11 +1,12 @@
 // The program's entry on Windows: installs the Win32 implementations and runs the main routine.
-#include <commctrl.h>
 #include <windows.h>
+// (commctrl.h needs the types of windows.h)
+#include <commctrl.h>
 
-#include "LocalDesktop.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32System.h"
 #include "shell/MainRoutine.h"
+#include "shell/win32/LocalDesktop.h"
 #include "ui/win32/Win32Backing.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
