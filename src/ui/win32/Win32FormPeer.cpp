@@ -245,15 +245,11 @@ void Win32FormPeer::UpdateHint() {
     hintControl_ = hovered;
     hintText_ = text;
     SendMessageW(tooltip_.Get(), TTM_POP, 0, 0);
-    if (text.empty()) {
-        SendMessageW(tooltip_.Get(), TTM_ACTIVATE, FALSE, 0);
-        return;
-    }
     std::wstring wide = Widen(text);
     TOOLINFOW tool = ToolInfo(hwnd_.Get());
     tool.lpszText = wide.data();
     SendMessageW(tooltip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(tooltip_.Get(), TTM_ACTIVATE, TRUE, 0);
+    SendMessageW(tooltip_.Get(), TTM_ACTIVATE, text.empty() ? FALSE : TRUE, 0);
 }
 
 LRESULT CALLBACK Win32FormPeer::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
