@@ -11,7 +11,9 @@ void Wait(Desktop& desktop, int milliseconds) {
 
 }  // namespace
 
-HandOffPath ChoosePath() { return IsRecognisedBrowser() ? HandOffPath::Keystroke : HandOffPath::Shell; }
+HandOffPath ChoosePath() {
+    return IsRecognisedBrowser() ? HandOffPath::Keystroke : HandOffPath::Shell;
+}
 
 std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath path, int firstPause,
                              int secondPause) {
@@ -41,7 +43,9 @@ std::string ShellSafeAddress(const std::string& address) {
     return safe;
 }
 
-void ShellPath(Desktop& desktop, const std::string& address) { desktop.ShellOpen(ShellSafeAddress(address)); }
+void ShellPath(Desktop& desktop, const std::string& address) {
+    desktop.ShellOpen(ShellSafeAddress(address));
+}
 
 void KeystrokePath(Desktop& desktop, const std::string& address, const std::string& selection, int a, int b,
                    int c) {

@@ -11,8 +11,9 @@ constexpr std::array<std::string_view, 6> kSecondBrowserNames{
 
 // "Microsoft? Edge" is what an ANSI title shows for a character the code page lacks.
 constexpr std::array<std::string_view, 10> kRecognisedBrowserNames{
-    "Google Chrome", "Microsoft Edge", "Microsoft? Edge", "Yandex",    "Google Search",
-    "Google zoeken", "Mozilla Firefox", "Iron",           "Opera",     "Internet Explorer"};
+    "Google Chrome", "Microsoft Edge",   "Microsoft? Edge", "Yandex",
+    "Google Search", "Google zoeken",    "Mozilla Firefox", "Iron",
+    "Opera",         "Internet Explorer"};
 
 template <std::size_t N>
 bool IsOneOf(const std::string& name, const std::array<std::string_view, N>& names) {
@@ -41,6 +42,8 @@ void TitleCheck(Desktop& desktop, ActionHost& host) {
     host.ShowTitleCheck(desktop.ForegroundWindowTitle(), pagePart, appName);
 }
 
-bool IsRecognisedBrowser() { return IsOneOf(ForegroundAppName(), kRecognisedBrowserNames); }
+bool IsRecognisedBrowser() {
+    return IsOneOf(ForegroundAppName(), kRecognisedBrowserNames);
+}
 
 }  // namespace selvane::handoff

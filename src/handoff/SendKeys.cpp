@@ -16,14 +16,14 @@ struct KeyName {
 
 // Ascending byte order, so a bisection finds any row.
 constexpr std::array<KeyName, 41> kSendKeysNameTable{{
-    {"BACKSPACE", 0x08}, {"BKSP", 0x08},     {"BREAK", 0x03}, {"BS", 0x08},         {"CAPSLOCK", 0x14},
-    {"CLEAR", 0x0C},     {"DEL", 0x2E},      {"DELETE", 0x2E}, {"DOWN", 0x28},      {"END", 0x23},
-    {"ENTER", 0x0D},     {"ESC", 0x1B},      {"ESCAPE", 0x1B}, {"F1", 0x70},        {"F10", 0x79},
-    {"F11", 0x7A},       {"F12", 0x7B},      {"F13", 0x7C},   {"F14", 0x7D},        {"F15", 0x7E},
-    {"F16", 0x7F},       {"F2", 0x71},       {"F3", 0x72},    {"F4", 0x73},         {"F5", 0x74},
-    {"F6", 0x75},        {"F7", 0x76},       {"F8", 0x77},    {"F9", 0x78},         {"HELP", 0x2F},
-    {"HOME", 0x24},      {"INS", 0x2D},      {"LEFT", 0x25},  {"NUMLOCK", 0x90},    {"PGDN", 0x22},
-    {"PGUP", 0x21},      {"PRTSC", 0x2A},    {"RIGHT", 0x27}, {"SCROLLLOCK", 0x91}, {"TAB", 0x09},
+    {"BACKSPACE", 0x08}, {"BKSP", 0x08},  {"BREAK", 0x03},  {"BS", 0x08},         {"CAPSLOCK", 0x14},
+    {"CLEAR", 0x0C},     {"DEL", 0x2E},   {"DELETE", 0x2E}, {"DOWN", 0x28},       {"END", 0x23},
+    {"ENTER", 0x0D},     {"ESC", 0x1B},   {"ESCAPE", 0x1B}, {"F1", 0x70},         {"F10", 0x79},
+    {"F11", 0x7A},       {"F12", 0x7B},   {"F13", 0x7C},    {"F14", 0x7D},        {"F15", 0x7E},
+    {"F16", 0x7F},       {"F2", 0x71},    {"F3", 0x72},     {"F4", 0x73},         {"F5", 0x74},
+    {"F6", 0x75},        {"F7", 0x76},    {"F8", 0x77},     {"F9", 0x78},         {"HELP", 0x2F},
+    {"HOME", 0x24},      {"INS", 0x2D},   {"LEFT", 0x25},   {"NUMLOCK", 0x90},    {"PGDN", 0x22},
+    {"PGUP", 0x21},      {"PRTSC", 0x2A}, {"RIGHT", 0x27},  {"SCROLLLOCK", 0x91}, {"TAB", 0x09},
     {"UP", 0x26},
 }};
 
@@ -31,9 +31,13 @@ constexpr std::size_t kMaxBraceText = 20;
 constexpr std::uint16_t kLeftBraceCode = 0x01DB;   // Shift + the bracket key: "{" on a US layout
 constexpr std::uint16_t kRightBraceCode = 0x01DD;  // Shift + the other bracket key: "}"
 
-bool IsExtendedKey(std::uint8_t vk) { return (vk >= 0x21 && vk <= 0x28) || vk == 0x2D || vk == 0x2E; }
+bool IsExtendedKey(std::uint8_t vk) {
+    return (vk >= 0x21 && vk <= 0x28) || vk == 0x2D || vk == 0x2E;
+}
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The string-to-integer conversion of a repeat count: an optional sign and decimal digits, within 32 bits.
 long ParseRepeatCount(const std::string& text) {
@@ -55,7 +59,7 @@ long ParseRepeatCount(const std::string& text) {
 
 // The state of one call.
 class KeySender {
-public:
+  public:
     KeySender(KeyEventSink& sink, bool wait) : sink(sink), wait(wait) {}
 
     bool Send(const std::string& keys) {
@@ -71,39 +75,51 @@ public:
         }
     }
 
-private:
+  private:
     bool Parse(const char* keys, std::size_t length) {
         std::size_t pos = 0;
         while (pos < length) {
             const char c = keys[pos];
             switch (c) {
-            case '+': Hold(shiftHeld, kVkShift); ++pos; break;
-            case '^': Hold(ctrlHeld, kVkControl); ++pos; break;
-            case '!': Hold(altHeld, kVkMenu); ++pos; break;
-            case '(': group = true; ++pos; break;
-            case ')':
-                group = false;
-                ReleaseHeldModifiers();
-                ++pos;
-                break;
-            case '~':
-                SendKeyDown(kVkReturn, 1, true);
-                ReleaseHeldModifiers();
-                ++pos;
-                break;
-            case '{':
-                if (!BraceGroup(keys, length, pos)) return false;
-                break;
-            default: {
-                const std::uint16_t code = sink.VkKeyScan(c);
-                if (code == kNoKey) {
-                    sink.ShowMessage("Invalid KeyName");
-                } else {
-                    SendKeyWithModifiers(code, 1, true);
+                case '+':
+                    Hold(shiftHeld, kVkShift);
+                    ++pos;
+                    break;
+                case '^':
+                    Hold(ctrlHeld, kVkControl);
+                    ++pos;
+                    break;
+                case '!':
+                    Hold(altHeld, kVkMenu);
+                    ++pos;
+                    break;
+                case '(':
+                    group = true;
+                    ++pos;
+                    break;
+                case ')':
+                    group = false;
                     ReleaseHeldModifiers();
+                    ++pos;
+                    break;
+                case '~':
+                    SendKeyDown(kVkReturn, 1, true);
+                    ReleaseHeldModifiers();
+                    ++pos;
+                    break;
+                case '{':
+                    if (!BraceGroup(keys, length, pos)) return false;
+                    break;
+                default: {
+                    const std::uint16_t code = sink.KeyCodeOf(c);
+                    if (code == kNoKey) {
+                        sink.ShowMessage("Invalid KeyName");
+                    } else {
+                        SendKeyWithModifiers(code, 1, true);
+                        ReleaseHeldModifiers();
+                    }
+                    ++pos;
                 }
-                ++pos;
-            }
             }
         }
         return true;
@@ -142,7 +158,7 @@ private:
             count = static_cast<std::uint16_t>(ParseRepeatCount(text.substr(blank + 1)));
             text.resize(blank);
         }
-        const std::uint16_t code = text.size() == 1 ? sink.VkKeyScan(text[0]) : LookUpSendKeyName(text);
+        const std::uint16_t code = text.size() == 1 ? sink.KeyCodeOf(text[0]) : LookUpSendKeyName(text);
         if (code == kNoKey) return true;
         SendKeyWithModifiers(code, count, true);
         ReleaseHeldModifiers();
@@ -178,7 +194,7 @@ private:
             sink.ToggleNumLock();
             return;
         }
-        const auto scan = static_cast<std::uint8_t>(sink.MapVirtualKey(vk) & 0xFF);
+        const auto scan = static_cast<std::uint8_t>(sink.ScanCodeOf(vk) & 0xFF);
         const std::uint32_t flags = IsExtendedKey(vk) ? kKeyEventExtendedKey : 0;
         for (unsigned i = 0; i < count; ++i) {
             Emit(vk, scan, flags);
@@ -187,7 +203,7 @@ private:
     }
 
     void SendKeyUp(std::uint8_t vk) {
-        Emit(vk, static_cast<std::uint8_t>(sink.MapVirtualKey(vk) & 0xFF), kKeyEventKeyUp);
+        Emit(vk, static_cast<std::uint8_t>(sink.ScanCodeOf(vk) & 0xFF), kKeyEventKeyUp);
     }
 
     void ReleaseHeldModifiers() {
@@ -218,6 +234,8 @@ private:
 
 }  // namespace
 
-bool SendKeys(KeyEventSink& sink, const std::string& keys, bool wait) { return KeySender(sink, wait).Send(keys); }
+bool SendKeys(KeyEventSink& sink, const std::string& keys, bool wait) {
+    return KeySender(sink, wait).Send(keys);
+}
 
 }  // namespace selvane::handoff

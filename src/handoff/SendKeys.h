@@ -18,15 +18,15 @@ constexpr std::uint8_t kVkMenu = 0x12;  // Alt
 constexpr std::uint8_t kVkNumLock = 0x90;
 
 class KeyEventSink {
-public:
+  public:
     virtual ~KeyEventSink() = default;
     // One synthesised event (keybd_event).
     virtual void KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, std::uint32_t flags) = 0;
     // Virtual key to scan code (MapVirtualKeyA, mode 0); only the low byte is used.
-    virtual unsigned MapVirtualKey(std::uint8_t virtualKey) = 0;
+    virtual unsigned ScanCodeOf(std::uint8_t virtualKey) = 0;
     // Character to key code: virtual key in the low byte, 1 = Shift, 2 = Ctrl, 4 = Alt in the high byte;
     // kNoKey when the layout has no key for it (VkKeyScanA).
-    virtual std::uint16_t VkKeyScan(char character) = 0;
+    virtual std::uint16_t KeyCodeOf(char character) = 0;
     // Flips the Num Lock bit of the calling thread's key-state table; no event is synthesised.
     virtual void ToggleNumLock() = 0;
     // The waiting step: dispatches the keyboard messages queued for the calling thread's own windows.

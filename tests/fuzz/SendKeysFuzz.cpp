@@ -12,12 +12,12 @@ namespace {
 using namespace selvane::handoff;
 
 class KeyStateSink : public KeyEventSink {
-public:
+  public:
     void KeyEvent(std::uint8_t vk, std::uint8_t, std::uint32_t flags) override {
         down[vk] = (flags & kKeyEventKeyUp) == 0;
     }
-    unsigned MapVirtualKey(std::uint8_t vk) override { return vk; }
-    std::uint16_t VkKeyScan(char c) override {
+    unsigned ScanCodeOf(std::uint8_t vk) override { return vk; }
+    std::uint16_t KeyCodeOf(char c) override {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80) return kNoKey;
         // Some characters carry modifiers, as on a real layout (Shift, Ctrl, Alt Gr).

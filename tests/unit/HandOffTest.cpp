@@ -1,9 +1,8 @@
-#include "handoff/HandOff.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes/FakeActionHost.h"
 #include "fakes/FakeDesktop.h"
+#include "handoff/HandOff.h"
 #include "handoff/Recognition.h"
 
 namespace selvane::handoff {
@@ -12,7 +11,7 @@ namespace {
 using Trace = std::vector<std::string>;
 
 class HandOffPrimitives : public ::testing::Test {
-protected:
+  protected:
     testing::FakeDesktop desktop;
     testing::FakeActionHost host;
 };
@@ -40,7 +39,8 @@ TEST_F(HandOffPrimitives, NothingCopiedGivesTheEarlierClipboardText) {
 
 TEST_F(HandOffPrimitives, KeystrokePathPastesTheAddressAndPutsTheSelectionBack) {
     KeystrokePath(desktop, "https://x/?q=a\"b", "a\"b", 150, 250, 0);
-    EXPECT_EQ(desktop.trace, (Trace{"put https://x/?q=a\"b", "150", "\"^v\"", "250", "\"{enter}\"", "put a\"b"}));
+    EXPECT_EQ(desktop.trace,
+              (Trace{"put https://x/?q=a\"b", "150", "\"^v\"", "250", "\"{enter}\"", "put a\"b"}));
     EXPECT_EQ(desktop.clipboard, "a\"b");
 
     desktop.trace.clear();
@@ -58,7 +58,10 @@ TEST(ShellSafeAddress, EncodesOnlyQuotesAndControlCharacters) {
         {"a\"b", "a%22b"},
         {"tab\tnl\ncr\r", "tab%09nl%0Acr%0D"},
         {std::string("\x01\x1F\x7F", 3), "%01%1F%7F"},
-        {"solar panel & co #1 \xE2\x80\x94 Gr\xC3\xB6\xC3\x9F" "e?/%20", "solar panel & co #1 \xE2\x80\x94 Gr\xC3\xB6\xC3\x9F" "e?/%20"},
+        {"solar panel & co #1 \xE2\x80\x94 Gr\xC3\xB6\xC3\x9F"
+         "e?/%20",
+         "solar panel & co #1 \xE2\x80\x94 Gr\xC3\xB6\xC3\x9F"
+         "e?/%20"},
         {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(ShellSafeAddress(in), out) << in;
@@ -88,10 +91,9 @@ TEST_F(HandOffPrimitives, TwoButtonAppendQueryStepsOnBothPaths) {
     desktop.clock = 0;
     desktop.title = "Start - Google Chrome";
     run();
-    EXPECT_EQ(desktop.trace,
-              (Trace{"title", "150", "\"^c\"", "150", "\"^l\"", "150", "read",
-                     "put https://etools.ch/searchSubmit.do?query=solar panel", "150", "\"^v\"", "150",
-                     "\"{enter}\"", "put solar panel"}));
+    EXPECT_EQ(desktop.trace, (Trace{"title", "150", "\"^c\"", "150", "\"^l\"", "150", "read",
+                                    "put https://etools.ch/searchSubmit.do?query=solar panel", "150",
+                                    "\"^v\"", "150", "\"{enter}\"", "put solar panel"}));
     EXPECT_EQ(desktop.clock, 750);
 }
 

@@ -1,9 +1,8 @@
-#include "handoff/Recognition.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes/FakeActionHost.h"
 #include "fakes/FakeDesktop.h"
+#include "handoff/Recognition.h"
 
 namespace selvane::handoff {
 namespace {
@@ -41,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"", "New Tab - Google Chrome", false, "Google Chrome", true},
         TitleCase{"", "notes.txt - Notepad", false, "Notepad", false},
         TitleCase{"", "a - b - Opera", false, "Opera", true},  // the last hyphen decides
-        TitleCase{"Notepad", "a-b-c", false, "", false},         // last hyphen is the second-to-last byte
+        TitleCase{"Notepad", "a-b-c", false, "", false},       // last hyphen is the second-to-last byte
         TitleCase{"Notepad", "page -", false, "", false},
-        TitleCase{"", "news -Opera", false, "pera", false},      // two bytes after the hyphen
+        TitleCase{"", "news -Opera", false, "pera", false},                    // two bytes after the hyphen
         TitleCase{"Google Chrome", "Untitled", false, "Google Chrome", true},  // no hyphen: name stays
         TitleCase{"Google Chrome", "", false, "Google Chrome", true},
         TitleCase{"Notepad", kEnDashChrome, false, "Notepad", false},  // only byte 0x2D splits
@@ -51,15 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"", "x - Microsoft Edge", false, "Microsoft Edge", true},
         TitleCase{"", "x - Google zoeken", false, "Google zoeken", true},
         TitleCase{"", "x - google chrome", false, "google chrome", false},  // case-sensitive
-        TitleCase{"", "x - iron", false, "iron", false},
-        TitleCase{"", "x - Iron", false, "Iron", true},
+        TitleCase{"", "x - iron", false, "iron", false}, TitleCase{"", "x - Iron", false, "Iron", true},
         // The second-browser option sends these six to the default browser by the shell.
-        TitleCase{"", "x - Mozilla Firefox", true, "", false},
-        TitleCase{"", "x - Iron", true, "", false},
-        TitleCase{"", "x - Microsoft Edge", true, "", false},
-        TitleCase{"", "x - iron", true, "", false},
-        TitleCase{"", "x - Internet Explorer", true, "", false},
-        TitleCase{"", "x - Opera", true, "", false},
+        TitleCase{"", "x - Mozilla Firefox", true, "", false}, TitleCase{"", "x - Iron", true, "", false},
+        TitleCase{"", "x - Microsoft Edge", true, "", false}, TitleCase{"", "x - iron", true, "", false},
+        TitleCase{"", "x - Internet Explorer", true, "", false}, TitleCase{"", "x - Opera", true, "", false},
         TitleCase{"Opera", "Untitled", true, "", false},  // applies to a kept name too
         TitleCase{"", "x - Google Chrome", true, "Google Chrome", true},
         TitleCase{"", "x - Microsoft? Edge", true, "Microsoft? Edge", true},

@@ -1,10 +1,9 @@
-#include "handoff/ToolbarKeys.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes/FakeActionHost.h"
 #include "fakes/FakeDesktop.h"
 #include "handoff/Recognition.h"
+#include "handoff/ToolbarKeys.h"
 
 namespace selvane::handoff {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 using Trace = std::vector<std::string>;
 
 class Toolbar : public ::testing::Test {
-protected:
+  protected:
     testing::FakeDesktop desktop;
     testing::FakeActionHost host;
     int clickLatch = 0;
@@ -21,8 +20,8 @@ protected:
 
 TEST_F(Toolbar, SingleKeysSendTheirStringAndNothingElse) {
     const std::pair<const char*, const char*> pictures[] = {
-        {"Image23", "{end}"}, {"Image24", "{home}"}, {"Image25", "{pgdn}"},
-        {"Image26", "{pgup}"}, {"Image29", "^x"},    {"Image30", "^v"},
+        {"Image23", "{end}"},  {"Image24", "{home}"}, {"Image25", "{pgdn}"},
+        {"Image26", "{pgup}"}, {"Image29", "^x"},     {"Image30", "^v"},
     };
     for (const auto& [picture, keys] : pictures) {
         desktop.trace.clear();
