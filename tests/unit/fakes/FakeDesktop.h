@@ -14,7 +14,7 @@
 namespace selvane::testing {
 
 class FakeDesktop : public handoff::Desktop {
-  public:
+public:
     void SendKeys(const std::string& keys) override {
         trace.push_back("\"" + keys + "\"");
         // The application in front answers the copy key by putting its selection on the clipboard.
