@@ -329,13 +329,23 @@ std::string CountryAddress(const char* picture, bool searchMode, bool left, bool
     return first;
 }
 
+// The shell hands the address over in its command-line-safe form: a double quote goes as %22.
+std::string ShellForm(std::string address) {
+    for (size_t at = address.find('"'); at != std::string::npos; at = address.find('"', at))
+        address.replace(at, 1, "%22");
+    return address;
+}
+
 TEST(ServiceAddresses, CountryPicturesByModeAndButtonOnBothPaths) {
     for (const auto& c : kCountryCases) {
         for (bool browser : {false, true}) {
             SCOPED_TRACE(std::string(c.picture) + (browser ? " keystroke path" : " shell path"));
-            EXPECT_EQ(CountryAddress(c.picture, true, true, browser), c.searchInSearchMode);
+            auto expected = [&](const char* address) {
+                return browser ? std::string(address) : ShellForm(address);
+            };
+            EXPECT_EQ(CountryAddress(c.picture, true, true, browser), expected(c.searchInSearchMode));
             EXPECT_EQ(CountryAddress(c.picture, true, false, browser), c.translation);
-            EXPECT_EQ(CountryAddress(c.picture, false, false, browser), c.searchInTranslationMode);
+            EXPECT_EQ(CountryAddress(c.picture, false, false, browser), expected(c.searchInTranslationMode));
             EXPECT_EQ(CountryAddress(c.picture, false, true, browser), c.translation);
         }
     }
