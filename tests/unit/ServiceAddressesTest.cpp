@@ -210,19 +210,17 @@ const PictureCase kPictureCases[] = {
     {"Image197", "https://imgur.com/search?q=solar panel", "&lr=lang_us&hl=us&num="},
 };
 
-// One click of the picture; returns the first address handed to the browser on the given path.
-std::string FirstAddress(const char* picture, bool left, bool browserInFront) {
+// One click of the picture with the options given; returns the first address handed to the browser on
+// the path that the window in front decides.
+std::string FirstAddress(const char* picture, bool left, bool browserInFront, FakeActionHost host = {}) {
     FakeDesktop desktop;
-    FakeActionHost host;
     desktop.selection = kSelection;
     desktop.title = browserInFront ? "Start - Google Chrome" : "notes.txt - Notepad";
     host.left = left;
     host.right = !left;
     services::RunPictureClick(picture, desktop, host);
-    for (const auto& step : desktop.trace) {
-        if (step.rfind("open ", 0) == 0) return step.substr(5);
-        if (step.rfind("put ", 0) == 0) return step.substr(4);
-    }
+    for (const auto& step : desktop.trace)
+        if (step.rfind("open ", 0) == 0 || step.rfind("put ", 0) == 0) return step.substr(step.find(' ') + 1);
     return "(nothing)";
 }
 
@@ -308,25 +306,12 @@ const CountryCase kCountryCases[] = {
 };
 
 std::string CountryAddress(const char* picture, bool searchMode, bool left, bool browserInFront) {
-    FakeDesktop desktop;
     FakeActionHost host;
-    desktop.selection = kSelection;
-    desktop.title = browserInFront ? "Start - Google Chrome" : "notes.txt - Notepad";
     host.searchMode = searchMode;
-    host.left = left;
-    host.right = !left;
     host.exactPhrase = true;
     host.searchOperator = "intitle:";
     host.siteExtension = "site:.org ";
-    services::RunPictureClick(picture, desktop, host);
-    std::string first = "(nothing)";
-    for (const auto& step : desktop.trace) {
-        if (step.rfind("open ", 0) == 0 || step.rfind("put ", 0) == 0) {
-            first = step.substr(step.find(' ') + 1);
-            break;
-        }
-    }
-    return first;
+    return FirstAddress(picture, left, browserInFront, host);
 }
 
 // The shell hands the address over in its command-line-safe form: a double quote goes as %22.
