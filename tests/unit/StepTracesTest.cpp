@@ -156,10 +156,10 @@ TEST(StepTraces, AnUnchangedClipboardIsTheSelection) {
     FakeDesktop desktop;
     FakeActionHost host;
     desktop.copyPutsSelection = false;
-    desktop.clipboard = "earlier text & more #1";
+    desktop.clipboard = "earlier text & more #1 Größe 日本";
     services::RunPictureClick("Image166", desktop, host);
     ASSERT_EQ(desktop.opened.size(), 1u);
-    EXPECT_EQ(desktop.opened[0], "https://www.thefreedictionary.com/earlier text & more #1");
+    EXPECT_EQ(desktop.opened[0], "https://www.thefreedictionary.com/earlier text & more #1 Größe 日本");
 }
 
 }  // namespace
