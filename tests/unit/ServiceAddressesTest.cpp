@@ -329,13 +329,21 @@ std::string CountryAddress(const char* picture, bool searchMode, bool left, bool
     return first;
 }
 
+// The shell path hands the address to the browser's command line, where a double quote would end the
+// argument: there the exact-phrase quotes arrive percent-encoded.
+std::string AsOpened(std::string address, bool browserInFront) {
+    if (browserInFront) return address;
+    for (size_t at = 0; (at = address.find('"', at)) != std::string::npos;) address.replace(at, 1, "%22");
+    return address;
+}
+
 TEST(ServiceAddresses, CountryPicturesByModeAndButtonOnBothPaths) {
     for (const auto& c : kCountryCases) {
         for (bool browser : {false, true}) {
             SCOPED_TRACE(std::string(c.picture) + (browser ? " keystroke path" : " shell path"));
-            EXPECT_EQ(CountryAddress(c.picture, true, true, browser), c.searchInSearchMode);
+            EXPECT_EQ(CountryAddress(c.picture, true, true, browser), AsOpened(c.searchInSearchMode, browser));
             EXPECT_EQ(CountryAddress(c.picture, true, false, browser), c.translation);
-            EXPECT_EQ(CountryAddress(c.picture, false, false, browser), c.searchInTranslationMode);
+            EXPECT_EQ(CountryAddress(c.picture, false, false, browser), AsOpened(c.searchInTranslationMode, browser));
             EXPECT_EQ(CountryAddress(c.picture, false, true, browser), c.translation);
         }
     }
