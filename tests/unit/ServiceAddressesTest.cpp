@@ -314,10 +314,11 @@ std::string CountryAddress(const char* picture, bool searchMode, bool left, bool
     return FirstAddress(picture, left, browserInFront, host);
 }
 
-// The shell hands the address over in its command-line-safe form: a double quote goes as %22.
-std::string ShellForm(std::string address) {
-    for (size_t at = address.find('"'); at != std::string::npos; at = address.find('"', at))
-        address.replace(at, 1, "%22");
+// The shell path hands the address to the browser's command line, where a double quote would end the
+// argument: there the exact-phrase quotes arrive percent-encoded.
+std::string AsOpened(std::string address, bool browserInFront) {
+    if (browserInFront) return address;
+    for (size_t at = 0; (at = address.find('"', at)) != std::string::npos;) address.replace(at, 1, "%22");
     return address;
 }
 
@@ -325,12 +326,11 @@ TEST(ServiceAddresses, CountryPicturesByModeAndButtonOnBothPaths) {
     for (const auto& c : kCountryCases) {
         for (bool browser : {false, true}) {
             SCOPED_TRACE(std::string(c.picture) + (browser ? " keystroke path" : " shell path"));
-            auto expected = [&](const char* address) {
-                return browser ? std::string(address) : ShellForm(address);
-            };
-            EXPECT_EQ(CountryAddress(c.picture, true, true, browser), expected(c.searchInSearchMode));
+            EXPECT_EQ(CountryAddress(c.picture, true, true, browser),
+                      AsOpened(c.searchInSearchMode, browser));
             EXPECT_EQ(CountryAddress(c.picture, true, false, browser), c.translation);
-            EXPECT_EQ(CountryAddress(c.picture, false, false, browser), expected(c.searchInTranslationMode));
+            EXPECT_EQ(CountryAddress(c.picture, false, false, browser),
+                      AsOpened(c.searchInTranslationMode, browser));
             EXPECT_EQ(CountryAddress(c.picture, false, true, browser), c.translation);
         }
     }
