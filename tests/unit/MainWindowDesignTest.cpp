@@ -60,7 +60,7 @@ TEST_F(MainWindowDesignTest, CaptionsFontsAndInitialStatesFollowTheDesign) {
     EXPECT_EQ(Ctl("Label6").Caption(),
               "Select Text From Everywhere On your Computer\r\nAnd The Computer Will Automatic \r\n"
               "Find out Where It can do The Search or Translations.");
-    EXPECT_EQ(Ctl("Edit2").Caption(), "Edit2");
+    EXPECT_EQ(Ctl("Button2").Caption(), "GetWindowName");
     EXPECT_EQ(form->Memo1->Lines().size(), 6u);
     EXPECT_TRUE(form->CheckBox2->Checked());
     EXPECT_FALSE(form->CheckBox5->Checked());
