@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fakes/MainWindowFixture.h"
+#include "services/Catalogue.h"
 #include "shell/MainWindowDesign.h"
 
 namespace selvane {
@@ -79,6 +80,12 @@ TEST_F(MainWindowDesignTest, CaptionsFontsAndInitialStatesFollowTheDesign) {
 }
 
 TEST_F(MainWindowDesignTest, HintDisplayIsOnWhereTheDesignHasIt) {
+    // Service and country pictures carry the catalogue's hints; Image196 alone does not show its own.
+    for (const char* picture : {"Image2", "Image14", "Image190", "Image196", "Image6"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(Ctl(picture).Hint(), services::HintForPicture(picture));
+        EXPECT_FALSE(Ctl(picture).Hint().empty());
+    }
     EXPECT_TRUE(Ctl("Image14").ShowHint());
     EXPECT_FALSE(Ctl("Image196").ShowHint());
     EXPECT_TRUE(Ctl("CheckBox3").ShowHint());
