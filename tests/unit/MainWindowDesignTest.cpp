@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fakes/MainWindowFixture.h"
+#include "services/Catalogue.h"
 #include "shell/MainWindowDesign.h"
 
 namespace selvane {
@@ -60,7 +61,7 @@ TEST_F(MainWindowDesignTest, CaptionsFontsAndInitialStatesFollowTheDesign) {
     EXPECT_EQ(Ctl("Label6").Caption(),
               "Select Text From Everywhere On your Computer\r\nAnd The Computer Will Automatic \r\n"
               "Find out Where It can do The Search or Translations.");
-    EXPECT_EQ(Ctl("Edit2").Caption(), "Edit2");
+    EXPECT_EQ(Ctl("Button2").Caption(), "GetWindowName");
     EXPECT_EQ(form->Memo1->Lines().size(), 6u);
     EXPECT_TRUE(form->CheckBox2->Checked());
     EXPECT_FALSE(form->CheckBox5->Checked());
@@ -79,6 +80,12 @@ TEST_F(MainWindowDesignTest, CaptionsFontsAndInitialStatesFollowTheDesign) {
 }
 
 TEST_F(MainWindowDesignTest, HintDisplayIsOnWhereTheDesignHasIt) {
+    // Service and country pictures carry the catalogue's hints; Image196 alone does not show its own.
+    for (const char* picture : {"Image2", "Image14", "Image190", "Image196", "Image6"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(Ctl(picture).Hint(), services::HintForPicture(picture));
+        EXPECT_FALSE(Ctl(picture).Hint().empty());
+    }
     EXPECT_TRUE(Ctl("Image14").ShowHint());
     EXPECT_FALSE(Ctl("Image196").ShowHint());
     EXPECT_TRUE(Ctl("CheckBox3").ShowHint());
