@@ -1,7 +1,8 @@
 #include "handoff/win32/Win32Desktop.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
 #include <cstring>
 #include <memory>
