@@ -70,8 +70,7 @@ void Canvas::RoundBox(double left, double top, double right, double bottom, doub
     Paint paint(dc_, c);
     RECT r = Box(left, top, right, bottom);
     const int d = 2 * Len(radius);
-    // GDI leaves out the right and bottom edge; one more pixel makes the box reach the rectangle's edge.
-    ::RoundRect(dc_, r.left, r.top, r.right + 1, r.bottom + 1, d, d);
+    ::RoundRect(dc_, r.left, r.top, r.right, r.bottom, d, d);
 }
 
 void Canvas::OutlineRoundBox(double left, double top, double right, double bottom, double radius, double width,
@@ -87,7 +86,7 @@ void Canvas::OutlineRoundBox(double left, double top, double right, double botto
 void Canvas::Ellipse(double left, double top, double right, double bottom, artwork::Rgb c) const {
     Paint paint(dc_, c);
     RECT r = Box(left, top, right, bottom);
-    ::Ellipse(dc_, r.left, r.top, r.right + 1, r.bottom + 1);
+    ::Ellipse(dc_, r.left, r.top, r.right, r.bottom);
 }
 
 void Canvas::Ring(double left, double top, double right, double bottom, double width, artwork::Rgb c) const {
@@ -168,13 +167,13 @@ RECT DeviceBox(HDC dc, RECT r) {
 SavedDc Canvas::ClipRoundBox(double left, double top, double right, double bottom, double radius) const {
     RECT r = DeviceBox(dc_, Box(left, top, right, bottom));
     const int d = 2 * Len(radius);
-    GdiObject region(CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, d, d));
+    GdiObject region(CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, d, d));
     return SavedDc(dc_, static_cast<HRGN>(region.Get()));
 }
 
 SavedDc Canvas::ClipEllipse(double left, double top, double right, double bottom) const {
     RECT r = DeviceBox(dc_, Box(left, top, right, bottom));
-    GdiObject region(CreateEllipticRgn(r.left, r.top, r.right + 1, r.bottom + 1));
+    GdiObject region(CreateEllipticRgn(r.left, r.top, r.right, r.bottom));
     return SavedDc(dc_, static_cast<HRGN>(region.Get()));
 }
 
