@@ -24,4 +24,15 @@ wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" set marker
 xdotool key --window 0 ctrl+c
 sleep 0.3
 expect_eq "$(clipboard_text)" "$selected" "notepad's selection after the hand-off"
+
+# A double quote in the selection would end the browser's argument: it arrives as %22, in one argument.
+kill "$NOTEPAD_PID"; wait "$NOTEPAD_PID" 2>/dev/null || true
+notepad_start 'say "hi" now'
+settled=$(recorder_count)
+click_main $((PANEL1_X + GROUPBOX_DX + 185 + 16)) $((PANEL1_Y + 254 + GROUPBOX_DY + 1 + 16))
+recorder_wait_lines $((settled + 1)) 10
+address=$(tail -1 "$RECORDER_LOG")
+[[ $address == "argc=1 https://"*"/meta/meta.ger3?eingabe=say %22hi%22 now" ]] ||
+  fail "a selection with double quotes gave [$address]"
+echo "ok: [$address]"
 echo "handoff: all checks passed"
