@@ -188,9 +188,9 @@ main_to_screen() {
   echo "$((x + $1)) $((y + $2))"
 }
 
-# Client position (x, y) in the main window of a control of the design: the sum of its Left/Top and those of
-# its parents, plus the client offsets the widget layer gives a bordered panel and a group box.
-PANEL1_X=7 PANEL1_Y=26            # Panel1 at (6, 25) with its one-pixel border
+# A control's place in the main window is the sum of its Left/Top and those of its parents (the widget
+# layer gives panels and group boxes no client offset). Aim at the middle of a control: it forgives a pixel.
+PANEL1_X=6 PANEL1_Y=25            # Panel1, the picture column
 GROUPBOX_DX=0 GROUPBOX_DY=0       # where a group box's children start inside it
 
 # --- input and screen ------------------------------------------------------------------------------------
