@@ -1,7 +1,6 @@
 // Paints every artwork key into a real GDI bitmap and looks at the pixels.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +19,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // A top-down 32-bit bitmap selected into a memory DC, filled white.
 class Surface {
-public:
+  public:
     Surface(int width, int height) : width_(width), height_(height) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -45,7 +44,7 @@ public:
         return colours;
     }
 
-private:
+  private:
     int width_, height_;
     void* bits_ = nullptr;
     MemoryDc dc_;

@@ -20,20 +20,22 @@ GdiObject::~GdiObject() {
     if (h_) DeleteObject(h_);
 }
 
-COLORREF ToColorRef(artwork::Rgb c) { return RGB(c.r, c.g, c.b); }
+COLORREF ToColorRef(artwork::Rgb c) {
+    return RGB(c.r, c.g, c.b);
+}
 
 namespace {
 
 // Brush and pen of one colour, selected for as long as the guard lives.
 class Paint {
-public:
+  public:
     Paint(HDC dc, artwork::Rgb c)
         : brush_(CreateSolidBrush(ToColorRef(c))),
           pen_(CreatePen(PS_SOLID, 1, ToColorRef(c))),
           selectBrush_(dc, brush_.Get()),
           selectPen_(dc, pen_.Get()) {}
 
-private:
+  private:
     GdiObject brush_;
     GdiObject pen_;
     SelectedObject selectBrush_;
@@ -73,8 +75,8 @@ void Canvas::RoundBox(double left, double top, double right, double bottom, doub
     ::RoundRect(dc_, r.left, r.top, r.right, r.bottom, d, d);
 }
 
-void Canvas::OutlineRoundBox(double left, double top, double right, double bottom, double radius, double width,
-                             artwork::Rgb c) const {
+void Canvas::OutlineRoundBox(double left, double top, double right, double bottom, double radius,
+                             double width, artwork::Rgb c) const {
     GdiObject pen(CreatePen(PS_INSIDEFRAME, Len(width), ToColorRef(c)));
     SelectedObject selectPen(dc_, pen.Get());
     SelectedObject selectBrush(dc_, GetStockObject(NULL_BRUSH));
@@ -134,13 +136,15 @@ void Canvas::Text(const std::string& utf8, double left, double top, double right
     // A bold Arial line is about 1.15 em high; start from the box height, then shrink to fit the width.
     int em = std::max(1, static_cast<int>(boxHeight / 1.15));
     for (int attempt = 0; attempt < 4; ++attempt) {
-        GdiObject font(CreateFontW(-em, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, face));
+        GdiObject font(CreateFontW(-em, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                   DEFAULT_PITCH, face));
         SelectedObject selectFont(dc_, font.Get());
         SIZE size{};
         GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
         if (size.cx > boxWidth && em > 1 && attempt < 3) {
-            em = std::max(1, std::min(em - 1, static_cast<int>(em * static_cast<double>(boxWidth) / size.cx)));
+            em =
+                std::max(1, std::min(em - 1, static_cast<int>(em * static_cast<double>(boxWidth) / size.cx)));
             continue;
         }
         const int oldMode = SetBkMode(dc_, TRANSPARENT);

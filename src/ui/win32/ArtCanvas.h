@@ -13,7 +13,7 @@ namespace selvane::ui::win32 {
 
 // Owns one GDI object (brush, pen, font, region, bitmap); move-only.
 class GdiObject {
-public:
+  public:
     explicit GdiObject(HGDIOBJ h = nullptr) : h_(h) {}
     GdiObject(GdiObject&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
     GdiObject& operator=(GdiObject&& o) noexcept;
@@ -22,26 +22,26 @@ public:
     ~GdiObject();
     HGDIOBJ Get() const { return h_; }
 
-private:
+  private:
     HGDIOBJ h_;
 };
 
 // Selects an object into a DC and puts the previous one back on exit; declare it after the object.
 class SelectedObject {
-public:
+  public:
     SelectedObject(HDC dc, HGDIOBJ h) : dc_(dc), old_(SelectObject(dc, h)) {}
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
     ~SelectedObject() { SelectObject(dc_, old_); }
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ old_;
 };
 
 // Saves the DC state (clip region, modes, colours) and restores it on exit.
 class SavedDc {
-public:
+  public:
     explicit SavedDc(HDC dc) : dc_(dc), id_(SaveDC(dc)) {}
     // Also narrows the clip region to the given region (copied; the caller keeps it).
     SavedDc(HDC dc, HRGN clip) : SavedDc(dc) { ExtSelectClipRgn(dc, clip, RGN_AND); }
@@ -49,14 +49,14 @@ public:
     SavedDc& operator=(const SavedDc&) = delete;
     ~SavedDc() { RestoreDC(dc_, id_); }
 
-private:
+  private:
     HDC dc_;
     int id_;
 };
 
 // A memory DC compatible with the screen, deleted on exit.
 class MemoryDc {
-public:
+  public:
     MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
     MemoryDc(const MemoryDc&) = delete;
     MemoryDc& operator=(const MemoryDc&) = delete;
@@ -65,7 +65,7 @@ public:
     }
     HDC Get() const { return dc_; }
 
-private:
+  private:
     HDC dc_;
 };
 
@@ -76,7 +76,7 @@ struct UnitPoint {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(HDC dc, const RECT& rect) : dc_(dc), rect_(rect) {}
     HDC Dc() const { return dc_; }
 
@@ -109,7 +109,7 @@ public:
         return Canvas(dc_, Box(left, top, right, bottom));
     }
 
-private:
+  private:
     HDC dc_;
     RECT rect_;
 };

@@ -19,12 +19,17 @@ std::vector<std::string> gKeys;
 SIZE NaturalSize(const std::string& key) {
     const auto* d = selvane::artwork::Describe(key);
     switch (d->kind) {
-        case ArtKind::TranslationTile: return {71, 71};
-        case ArtKind::ToolbarGlyph: return d->hover ? SIZE{34, 34} : SIZE{32, 32};
+        case ArtKind::TranslationTile:
+            return {71, 71};
+        case ArtKind::ToolbarGlyph:
+            return d->hover ? SIZE{34, 34} : SIZE{32, 32};
         case ArtKind::DragPicture:
-        case ArtKind::ProgramIcon: return {64, 64};
-        case ArtKind::Decoration: return {202, 139};
-        default: return {32, 32};
+        case ArtKind::ProgramIcon:
+            return {64, 64};
+        case ArtKind::Decoration:
+            return {202, 139};
+        default:
+            return {32, 32};
     }
 }
 
@@ -61,8 +66,12 @@ void Paint(HWND window) {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case WM_PAINT: Paint(window); return 0;
-        case WM_DESTROY: PostQuitMessage(0); return 0;
+        case WM_PAINT:
+            Paint(window);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
     }
     return DefWindowProcW(window, message, w, l);
 }
@@ -84,8 +93,8 @@ int wmain(int argc, wchar_t** argv) {
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     RegisterClassW(&wc);
     HWND window = CreateWindowExW(0, wc.lpszClassName, L"artsheet", WS_POPUP | WS_VISIBLE, 0, 0,
-                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
+                                  nullptr, wc.hInstance, nullptr);
     if (!window) return 1;
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
