@@ -18,7 +18,11 @@ HandOffPath ChoosePath();
 std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath path, int firstPause,
                              int secondPause = 0);
 
-// Opens the address with the shell (made safe for the browser's command line, see HandOff.cpp).
+// The address goes into the browser's command line, where a double quote or a control character of the
+// selection would end the argument and start new ones: those bytes become %XX; everything else stays.
+std::string ShellSafeAddress(const std::string& address);
+
+// Opens the address, made safe as above, with the shell.
 void ShellPath(Desktop& desktop, const std::string& address);
 
 // Address on the clipboard, pause a, "^v", pause b, "{enter}", pause c (none when 0), selection back.

@@ -1,11 +1,52 @@
 #include "services/Catalogue.h"
 
-namespace selvane::services {
+#include "services/ClickActions.h"
+#include "services/CountryEntry.h"
+#include "services/groups/Groups.h"
 
-const ServiceEntry* FindServiceEntry(const std::string&) { return nullptr; }
-std::vector<const ServiceEntry*> AllServiceEntries() { return {}; }
-std::string HintForPicture(const std::string&) { return ""; }
-bool HasClickAction(const std::string&) { return false; }
-void RunPictureClick(const std::string&, handoff::Desktop&, handoff::ActionHost&) {}
+namespace selvane::services {
+namespace {
+
+constexpr EntryTable (*kGroupTables[])() = {
+    SearchEngineRows, VideoSearchRows, MetaSearchRows,  EncyclopediaRows, SocialMediaRows,
+    SoftwareRows,     MixSearchRows,   ImageSearchRows, TranslationRows,
+};
+
+}  // namespace
+
+const ServiceEntry* FindServiceEntry(const std::string& picture) {
+    for (auto table : kGroupTables)
+        for (const auto& entry : table())
+            if (picture == entry.picture) return &entry;
+    return nullptr;
+}
+
+std::vector<const ServiceEntry*> AllServiceEntries() {
+    std::vector<const ServiceEntry*> all;
+    for (auto table : kGroupTables)
+        for (const auto& entry : table()) all.push_back(&entry);
+    return all;
+}
+
+std::string HintForPicture(const std::string& picture) {
+    if (const CountryEntry* country = FindCountryEntry(picture)) return CountryHint(*country);
+    const ServiceEntry* entry = FindServiceEntry(picture);
+    return entry && entry->hint ? entry->hint : "";
+}
+
+bool HasClickAction(const std::string& picture) {
+    return FindCountryEntry(picture) != nullptr || FindServiceEntry(picture) != nullptr;
+}
+
+void RunPictureClick(const std::string& picture, handoff::Desktop& desktop, handoff::ActionHost& host) {
+    if (const CountryEntry* country = FindCountryEntry(picture))
+        return CountryClickAction(*country, desktop, host);
+    const ServiceEntry* entry = FindServiceEntry(picture);
+    if (!entry) return;
+    if (entry->oneClick)
+        OneClickAction(*entry, desktop, host);
+    else
+        ServiceClickAction(*entry, desktop, host);
+}
 
 }  // namespace selvane::services

@@ -22,13 +22,13 @@ struct PasteWaits {
 };
 
 struct ServiceEntry {
-    const char* picture;       // "Image150"
-    const char* group;         // "GroupBox23"
-    const char* hint;          // nullptr: the picture has no hint
-    const char* host;          // key into the hosts table (Hosts.h)
-    const char* path;          // path and query after the host, up to the place of the text; may hold
-                               // "{key}" for another host of the table (the Baidu page inside Translate)
-    const char* suffix;        // after the selection; "" for most rows
+    const char* picture;  // "Image150"
+    const char* group;    // "GroupBox23"
+    const char* hint;     // nullptr: the picture has no hint
+    const char* host;     // key into the hosts table (Hosts.h)
+    const char* path;     // path and query after the host, up to the place of the text; may hold
+                          // "{key}" for another host of the table (the Baidu page inside Translate)
+    const char* suffix;   // after the selection; "" for most rows
     HandOffKind kind;
     bool oneClick;             // runs its own hand-off for either button
     PasteWaits waits;          // OpenThenPaste only

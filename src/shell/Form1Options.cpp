@@ -1,7 +1,170 @@
+// The option controls of the settings column and the lower area. Each stores its value the moment it
+// changes; the widget layer runs a radio button's handler both when it loses and when it gains the check,
+// so a move within a group writes twice and the gaining button's value is what stays.
+#include <string>
+
+#include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
 namespace selvane {
+namespace {
 
-void TForm1::BindOptionHandlers() {}
+struct DateOption {
+    const char* button;
+    const char* handler;
+    const char* time;  // stored in "Time"
+};
+
+// "Search by Date".
+constexpr DateOption kDateOptions[] = {
+    {"RadioButton3", "RadioButton3Change", "all"},
+    {"RadioButton13", "RadioButton13Change", "&as_qdr=h"},
+    {"RadioButton4", "RadioButton4Change", "&as_qdr=d1"},
+    {"RadioButton5", "RadioButton5Change", "&as_qdr=w1"},
+    {"RadioButton6", "RadioButton6Change", "&as_qdr=m1"},
+    {"RadioButton7", "RadioButton7Change", "&as_qdr=m2"},
+    {"RadioButton8", "RadioButton8Change", "&as_qdr=m3"},
+    {"RadioButton9", "RadioButton9Change", "&as_qdr=y1"},
+    {"RadioButton10", "RadioButton10Change", "&as_qdr=y2"},
+    {"RadioButton26", "RadioButton26Change", "&as_qdr=y3"},
+};
+
+struct LanguageOption {
+    const char* button;
+    const char* handler;
+    const char* set;  // the translation set it shows at the top left of GroupBox3
+};
+
+// "Translation to".
+constexpr LanguageOption kLanguageOptions[] = {
+    {"RadioButton14", "RadioButton14Change", "GroupBox4"},   // English
+    {"RadioButton15", "RadioButton15Change", "GroupBox6"},   // German
+    {"RadioButton16", "RadioButton16Change", "GroupBox5"},   // Dutch
+    {"RadioButton17", "RadioButton17Change", "GroupBox7"},   // French
+    {"RadioButton18", "RadioButton18Change", "GroupBox8"},   // Spanish
+    {"RadioButton19", "RadioButton19Change", "GroupBox9"},   // Italian
+    {"Rusian", "RusianChange", "GroupBox10"},                // Russian
+    {"RadioButton20", "RadioButton20Change", "GroupBox11"},  // Chinese
+};
+
+struct AlternativeRow {
+    const char* button;
+    const char* handler;
+    const char* flag;       // integer under SettingsKey
+    const char* flagOne;    // the group the flag's value 1 shows
+    const char* otherwise;  // the group shown for any other value
+    int top;                // the row's place in Panel1
+};
+
+constexpr AlternativeRow kAlternativeRows[] = {
+    {"Button10", "Button10Click", "buttonset1", "GroupBox27", "GroupBox24", 315},  // Mix / Encyclopedia
+    {"Button11", "Button11Click", "buttonset2", "GroupBox28", "GroupBox26", 376},  // Images / Software
+};
+
+// The pictures whose hint display follows "ShowHint": every picture of the window but the store
+// pictures and the decoration Image199 (the design has no Image181 and no Image198).
+struct PictureSpan {
+    int first, last;
+};
+constexpr PictureSpan kHintPictures[] = {{1, 180}, {182, 197}};
+
+template <class T>
+T* FindAs(const TForm1& form, const std::string& name) {
+    return dynamic_cast<T*>(form.Find(name));
+}
+
+void WriteFlag(const char* name, bool on) { RegWriteInteger(SettingsKey(), name, on ? 1 : 0); }
+
+}  // namespace
+
+void TForm1::BindOptionHandlers() {
+    if (UpDown1) UpDown1->OnClick = [this](ui::Control& s) { UpDown1Click(s); };
+    if (auto* button5 = FindAs<ui::Button>(*this, "Button5"))
+        button5->OnClick = [this](ui::Control& s) { Button5Click(s); };
+    if (CheckBox1) CheckBox1->OnChange = [this](ui::Control& s) { CheckBox1Change(s); };
+    if (CheckBox2) CheckBox2->OnChange = [this](ui::Control& s) { CheckBox2Change(s); };
+    if (CheckBox3) CheckBox3->OnChange = [this](ui::Control& s) { CheckBox3Change(s); };
+    if (RadioButton1) RadioButton1->OnChange = [this](ui::Control& s) { RadioButton1Change(s); };
+    if (RadioButton2) RadioButton2->OnChange = [this](ui::Control& s) { RadioButton2Change(s); };
+
+    for (const DateOption& option : kDateOptions)
+        if (auto* radio = FindAs<ui::RadioButton>(*this, option.button))
+            radio->OnChange = [&option](ui::Control&) { RegWriteString(SettingsKey(), "Time", option.time); };
+
+    for (const LanguageOption& option : kLanguageOptions)
+        if (auto* radio = FindAs<ui::RadioButton>(*this, option.button))
+            radio->OnChange = [this, &option](ui::Control&) {
+                if (auto* set = FindAs<ui::GroupBox>(*this, option.set)) {
+                    set->SetVisible(true);
+                    set->SetLeft(0);
+                    set->SetTop(0);
+                }
+                for (const LanguageOption& other : kLanguageOptions)
+                    if (auto* set = FindAs<ui::GroupBox>(*this, other.set); set && &other != &option)
+                        set->SetVisible(false);
+                // Nothing reads it back: the English set is shown at every start.
+                if (&option == &kLanguageOptions[0]) RegWriteString(SettingsKey(), "TranslateTo", "us");
+            };
+
+    if (auto* button10 = FindAs<ui::Button>(*this, "Button10"))
+        button10->OnClick = [this](ui::Control& s) { Button10Click(s); };
+    if (auto* button11 = FindAs<ui::Button>(*this, "Button11"))
+        button11->OnClick = [this](ui::Control& s) { Button11Click(s); };
+}
+
+void TForm1::UpDown1Click(ui::Control&) {
+    Label1->SetCaption(std::to_string(UpDown1->Position()));
+    RegWriteInteger(SettingsKey(), "SearchResults", UpDown1->Position());
+}
+
+void TForm1::Button5Click(ui::Control&) {
+    Label1->SetCaption("100");
+    UpDown1->SetPosition(100);
+    RegWriteInteger(SettingsKey(), "SearchResults", 100);
+    CheckBox1->SetChecked(false);  // its own handler writes "InNewTab" when the box was checked
+    WriteFlag("InNewTab", false);
+}
+
+void TForm1::CheckBox1Change(ui::Control&) { WriteFlag("InNewTab", CheckBox1->Checked()); }
+
+void TForm1::CheckBox2Change(ui::Control&) {
+    const bool on = CheckBox2->Checked();
+    WriteFlag("ShowHint", on);
+    for (const PictureSpan& span : kHintPictures)
+        for (int n = span.first; n <= span.last; ++n)
+            if (auto* picture = FindAs<ui::Image>(*this, "Image" + std::to_string(n))) picture->SetShowHint(on);
+}
+
+// The second-browser option is read from the box at every title check; it is not stored.
+void TForm1::CheckBox3Change(ui::Control&) {}
+
+void TForm1::RadioButton1Change(ui::Control&) { RegWriteInteger(SettingsKey(), "DoTranslate", 0); }
+void TForm1::RadioButton2Change(ui::Control&) { RegWriteInteger(SettingsKey(), "DoTranslate", 1); }
+
+namespace {
+void ToggleRow(TForm1& form, const AlternativeRow& row) {
+    const bool wasOne = RegReadInteger(SettingsKey(), row.flag) == 1;
+    RegWriteInteger(SettingsKey(), row.flag, wasOne ? 0 : 1);
+    form.ApplyRow(row.flag, !wasOne);
+}
+}  // namespace
+
+void TForm1::Button10Click(ui::Control&) { ToggleRow(*this, kAlternativeRows[0]); }
+void TForm1::Button11Click(ui::Control&) { ToggleRow(*this, kAlternativeRows[1]); }
+
+void TForm1::ApplyRow(const std::string& flag, bool flagOne) {
+    for (const AlternativeRow& row : kAlternativeRows) {
+        if (flag != row.flag) continue;
+        auto* shown = FindAs<ui::GroupBox>(*this, flagOne ? row.flagOne : row.otherwise);
+        auto* hidden = FindAs<ui::GroupBox>(*this, flagOne ? row.otherwise : row.flagOne);
+        if (hidden) hidden->SetVisible(false);
+        if (shown) {
+            shown->SetVisible(true);
+            shown->SetLeft(0);
+            shown->SetTop(row.top);
+            shown->SendToBack();
+        }
+    }
+}
 
 }  // namespace selvane

@@ -79,6 +79,10 @@ public:
     void RadioButton2Change(ui::Control& sender);
     void Button10Click(ui::Control& sender);
     void Button11Click(ui::Control& sender);
+    // Shows one of the two alternative rows of Panel1 and hides the other: flag "buttonset1" (row at top
+    // 315) or "buttonset2" (row at top 376), flagOne choosing the group that the flag's value 1 shows.
+    // Shared by the layout step and Button10Click / Button11Click.
+    void ApplyRow(const std::string& flag, bool flagOne);
     // The ten date handlers and the eight language handlers are bound from the tables in
     // Form1Options.cpp (RadioButton3Change ... RadioButton26Change, RadioButton14Change ... RusianChange).
 

@@ -77,8 +77,20 @@ Point Control::FormOrigin() const {
     for (const Control* c = this; c && c->kind_ != ControlKind::Form; c = c->parent_) {
         p.x += c->bounds_.left;
         p.y += c->bounds_.top;
+        if (c->parent_) {
+            Point inner = c->parent_->ClientOffset();
+            p.x += inner.x;
+            p.y += inner.y;
+        }
     }
     return p;
+}
+
+Point Control::ClientOffset() const {
+    if (kind_ != ControlKind::GroupBox) return {};
+    constexpr int kDefaultFontHeight = 11;
+    int h = EffectiveFont().height > 0 ? EffectiveFont().height : kDefaultFontHeight;
+    return {2, h * 6 / 5 + 1};  // the caption's line height; the frame line on the left
 }
 
 bool Control::Showing() const {

@@ -61,6 +61,9 @@ public:
     void SetBounds(int left, int top, int width, int height);
     // Top-left corner in the client coordinates of the owning form.
     Point FormOrigin() const;
+    // Where its children's coordinates start within it: a group box keeps its frame and caption band out
+    // of its client area, as the native group box does; every other control starts at its corner.
+    Point ClientOffset() const;
     // Visible and every parent visible.
     bool Showing() const;
 

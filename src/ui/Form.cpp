@@ -45,8 +45,10 @@ void Form::SetHeight(int v) {
 
 void Form::SetVisible(bool v) {
     if (v == Visible()) return;
-    Control::SetVisible(v);
+    // Leaves first, while the controls are still hovered: a picture hidden with its window gets its leave
+    // (and so returns from its hover shift) as it does when the pointer moves off it.
     if (!v) mouse_.LeaveForm();
+    Control::SetVisible(v);
     if (peer_) peer_->VisibleChanged();
 }
 

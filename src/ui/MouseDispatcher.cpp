@@ -61,11 +61,12 @@ Control* MouseDispatcher::HitTest(Point p) const {
     for (bool descended = true; descended;) {
         descended = false;
         const auto& children = hit->Children();
+        Point inner = hit->ClientOffset();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             Control* c = *it;
             Rect r = c->Bounds();
-            r.left += origin.x;
-            r.top += origin.y;
+            r.left += origin.x + inner.x;
+            r.top += origin.y + inner.y;
             if (c->Visible() && r.Contains(p)) {
                 hit = c;
                 origin = {r.left, r.top};

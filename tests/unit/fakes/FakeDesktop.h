@@ -37,7 +37,10 @@ public:
         opened.push_back(address);
     }
     std::string ForegroundWindowTitle() override {
-        trace.push_back("title");
+        // A title check reads the title twice in a row (once to name the application, once for the
+        // diagnostic lines); the step tables count that as one "title".
+        if (trace.empty() || trace.back() != "title") trace.push_back("title");
+        ++titleReads;
         return title;
     }
 
@@ -56,6 +59,7 @@ public:
     std::vector<std::string> trace;
     std::vector<std::string> opened;
     long clock = 0;
+    int titleReads = 0;
 };
 
 }  // namespace selvane::testing

@@ -38,10 +38,11 @@ public:
         return true;
     }
 
-    // Registry keys are case-insensitive.
+    // Registry keys are case-insensitive, and a trailing backslash names the same key.
     static std::string Lower(std::string s) {
         for (char& c : s)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        while (!s.empty() && s.back() == '\\') s.pop_back();
         return s;
     }
     int Int(const std::string& key, const std::string& name) const {

@@ -1,0 +1,61 @@
+#include "services/GeneralSearch.h"
+
+#include "handoff/HandOff.h"
+#include "handoff/Recognition.h"
+#include "services/GoogleQuery.h"
+#include "services/Hosts.h"
+
+namespace selvane::services {
+
+std::string TimeFilterText(const std::string& storedTime) {
+    return storedTime == "all" ? "" : storedTime;
+}
+
+std::string ComposeGeneralSearch(const std::string& searchHostAddress, const std::string& selection,
+                                 const std::optional<QueryOptions>& options, const std::string& languageTail,
+                                 int resultCount, const std::string& timeFilter) {
+    std::string base = searchHostAddress + kGoogleQueryPath;
+    std::string query = selection;
+    if (options) {
+        // Quotes first, so that an operator stands outside them.
+        if (options->exactPhrase) query = "\"" + query + "\"";
+        base += options->siteExtension;
+        query = options->searchOperator + query;
+    }
+    return base + query + languageTail + std::to_string(resultCount) + timeFilter;
+}
+
+void GeneralSearch(handoff::Desktop& desktop, handoff::ActionHost& host, const std::string& searchHostKey,
+                   const std::string& languageTail, bool optionsApply) {
+    handoff::TitleCheck(desktop, host);
+    desktop.Pause(150);
+    // The store is read before the copy, at every search.
+    const int resultCount = host.ReadSearchResults();
+    const std::string timeFilter = TimeFilterText(host.ReadTime());
+    const handoff::HandOffPath path = handoff::ChoosePath();
+
+    // The options are read from the controls once the clipboard has been read.
+    auto compose = [&](const std::string& selection) {
+        std::optional<QueryOptions> options;
+        if (optionsApply)
+            options =
+                QueryOptions{host.ExactPhraseChecked(), host.SearchOperator(), host.SiteExtensionFilter()};
+        return ComposeGeneralSearch(HostAddress(searchHostKey), selection, options, languageTail, resultCount,
+                                    timeFilter);
+    };
+
+    if (path == handoff::HandOffPath::Shell) {
+        const std::string selection = handoff::CaptureSelection(desktop, host, path, 250);
+        const std::string address = compose(selection);
+        desktop.Pause(150);
+        handoff::ShellPath(desktop, address);
+    } else {
+        const std::string selection = handoff::CaptureSelection(desktop, host, path, 150, 200);
+        const std::string address = compose(selection);
+        desktop.Pause(150);
+        // The plain selection goes back on the clipboard, without quotes or operator.
+        handoff::KeystrokePath(desktop, address, selection, 150, 250, 0);
+    }
+}
+
+}  // namespace selvane::services

@@ -1,0 +1,22 @@
+#pragma once
+// Keys and mouse buttons named by text, as the global trigger watches them. Codes are virtual-key codes;
+// 0x86 and 0x87 stand for the mouse wheel here and never reach the system's key-state query.
+#include <cstdint>
+#include <string>
+
+namespace selvane {
+
+// Pending wheel notches: positive up, negative down. Only IsKeyDown reads it (and clears a reported notch).
+extern std::int32_t WheelCounter;
+
+constexpr int kWheelUpCode = 0x86;
+constexpr int kWheelDownCode = 0x87;
+
+// True when the key or button is down at this moment; an invalid code such as -1 is never down.
+bool IsKeyDown(int code);
+// The fixed name of the code, else the active keyboard layout's name of its key (empty when it has none).
+std::string KeyCodeToName(int code);
+// The lowest code 0..255 whose name equals the text, ignoring ASCII letter case; -1 when none does.
+int KeyNameToCode(const std::string& name);
+
+}  // namespace selvane

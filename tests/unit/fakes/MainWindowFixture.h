@@ -1,0 +1,72 @@
+#pragma once
+// A created main window without any real window: the registry, the system and the desktop are fakes and
+// the widget layer uses its headless backing. Start() runs what the main routine does for Form1 and Form3
+// (Form1's creation handler included); LayOut() fires the one-shot layout timer.
+#include <memory>
+
+#include "FakeDesktop.h"
+#include "FakeSystem.h"
+#include "InMemoryRegistry.h"
+#include "platform/Registry.h"
+#include "platform/System.h"
+#include "shell/SettingsStore.h"
+#include "shell/TForm1.h"
+#include "shell/TForm3.h"
+#include "ui/headless/HeadlessBacking.h"
+
+namespace selvane::testing {
+
+struct MainWindowFixture {
+    InMemoryRegistry registry;
+    FakeSystem system;
+    FakeDesktop desktop;
+    ui::HeadlessBacking backing;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> icon;
+
+    MainWindowFixture() {
+        platform::SetRegistry(&registry);
+        platform::SetSystem(&system);
+        ui::SetBacking(&backing);
+    }
+    ~MainWindowFixture() {
+        Stop();
+        ui::SetBacking(nullptr);
+        platform::SetRegistry(nullptr);
+        platform::SetSystem(nullptr);
+    }
+
+    // Creates Form1 (running FormCreate), then the icon window, as the main routine does.
+    TForm1& Start() {
+        Stop();
+        form = std::make_unique<TForm1>(desktop);
+        Form1 = form.get();
+        form->Create();
+        icon = std::make_unique<TForm3>();
+        Form3 = icon.get();
+        icon->Create();
+        return *form;
+    }
+    // Start() and the layout step 75 ms later.
+    TForm1& StartAndLayOut() {
+        Start();
+        LayOut();
+        return *form;
+    }
+    void LayOut() { form->Timer1.Fire(); }
+    void Stop() {
+        Form3 = nullptr;
+        Form1 = nullptr;
+        icon.reset();
+        form.reset();
+    }
+
+    // The settings key of the program under FakeSystem's executable path.
+    std::string Settings() const { return SettingsKey(); }
+    template <class T = ui::Control>
+    T& Ctl(const std::string& name) const {
+        return form->Get<T>(name);
+    }
+};
+
+}  // namespace selvane::testing

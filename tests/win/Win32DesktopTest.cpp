@@ -1,0 +1,173 @@
+// The real desktop under Wine: the Unicode clipboard, key events into a window of this process, the
+// thread's Num Lock state and the foreground title.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "handoff/win32/Win32Desktop.h"
+
+namespace selvane::handoff::win32 {
+namespace {
+
+const char* const kMixedText =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e \xE2\x80\x94 \xE4\xB8\xAD\xE6\x96\x87";  // Größe — 中文
+const wchar_t* const kMixedWide =
+    L"Gr\u00F6\u00DF"
+    L"e \u2014 \u4E2D\u6587";
+
+std::wstring ClipboardUnicodeText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return L"<not opened>";
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* data = static_cast<const wchar_t*>(GlobalLock(memory))) {
+            text = data;
+            GlobalUnlock(memory);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST(Win32Clipboard, NonAsciiTextRoundTripsAsUnicode) {
+    Win32Desktop desktop;
+    desktop.SetClipboardText(kMixedText);
+    EXPECT_EQ(ClipboardUnicodeText(), kMixedWide);  // what other programs read
+    EXPECT_EQ(desktop.ClipboardText(), kMixedText);
+}
+
+TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
+    Win32Desktop desktop;
+    desktop.SetClipboardText("something");
+    desktop.SetClipboardText("");
+    EXPECT_EQ(ClipboardUnicodeText(), L"");
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_EQ(desktop.ClipboardText(), "");
+}
+
+TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
+    Win32Desktop desktop;
+    desktop.SetClipboardText("before");
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([opened] {
+        OpenClipboard(nullptr);
+        SetEvent(opened);
+        Sleep(30);
+        CloseClipboard();
+    });
+    WaitForSingleObject(opened, INFINITE);
+    desktop.SetClipboardText("after");
+    holder.join();
+    CloseHandle(opened);
+    EXPECT_EQ(desktop.ClipboardText(), "after");
+}
+
+// A top-level window with a multi-line EDIT whose key-down and character messages are logged.
+class KeyTarget {
+  public:
+    KeyTarget() {
+        frame = CreateWindowExW(0, L"STATIC", L"  Start - Google Chrome \t", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                100, 100, 400, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0,
+                               380, 150, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetPropW(edit, L"KeyTarget", this);
+        editProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeyTarget::LoggingProc)));
+        Reset();
+    }
+
+    // In front, focused, empty and with empty logs, for the next test.
+    void Reset() {
+        SetForegroundWindow(frame);
+        SetFocus(edit);
+        Pump();
+        SetWindowTextW(edit, L"");
+        keyDowns.clear();
+        chars.clear();
+    }
+    ~KeyTarget() {
+        RemovePropW(edit, L"KeyTarget");
+        DestroyWindow(frame);
+    }
+    KeyTarget(const KeyTarget&) = delete;
+    KeyTarget& operator=(const KeyTarget&) = delete;
+
+    static void Pump() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
+    std::wstring Text() const {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(edit, buffer, 256);
+        return buffer;
+    }
+
+    HWND frame = nullptr, edit = nullptr;
+    std::vector<WPARAM> keyDowns;
+    std::wstring chars;
+
+  private:
+    static LRESULT CALLBACK LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = static_cast<KeyTarget*>(GetPropW(hwnd, L"KeyTarget"));
+        if (message == WM_KEYDOWN) self->keyDowns.push_back(wParam);
+        if (message == WM_CHAR) self->chars += static_cast<wchar_t>(wParam);
+        return CallWindowProcW(self->editProc, hwnd, message, wParam, lParam);
+    }
+
+    WNDPROC editProc = nullptr;
+};
+
+// One window for all key tests: Wine without a window manager waits 2 s to destroy a top-level window.
+class Win32Keys : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { target = new KeyTarget; }
+    static void TearDownTestSuite() {
+        delete target;
+        target = nullptr;
+    }
+    void SetUp() override { target->Reset(); }
+
+    static KeyTarget* target;
+    Win32Desktop desktop;
+};
+
+KeyTarget* Win32Keys::target = nullptr;
+
+TEST_F(Win32Keys, KeysReachTheFocusedWindowAndAreDispatchedWhileWaiting) {
+    ASSERT_EQ(GetFocus(), target->edit);
+    desktop.SendKeys("abc{enter}");
+    // No pumping here: waiting on has dispatched the keyboard messages between the events.
+    EXPECT_EQ(target->keyDowns, (std::vector<WPARAM>{'A', 'B', 'C', VK_RETURN}));
+    EXPECT_EQ(target->Text(), L"abc\r\n");
+}
+
+TEST_F(Win32Keys, ShiftedKeysLeaveNoModifierDown) {
+    desktop.SendKeys("+(ab)C");
+    EXPECT_EQ(target->chars, L"ABC");
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
+}
+
+TEST_F(Win32Keys, NumLockTogglesTheThreadKeyStateOnly) {
+    const bool before = (GetKeyState(VK_NUMLOCK) & 1) != 0;
+    desktop.SendKeys("{numlock}");
+    EXPECT_NE((GetKeyState(VK_NUMLOCK) & 1) != 0, before);
+    EXPECT_TRUE(target->keyDowns.empty());
+}
+
+TEST_F(Win32Keys, ForegroundTitleIsTrimmedAnsi) {
+    ASSERT_EQ(GetForegroundWindow(), target->frame);
+    EXPECT_EQ(desktop.ForegroundWindowTitle(), "Start - Google Chrome");
+}
+
+}  // namespace
+}  // namespace selvane::handoff::win32
