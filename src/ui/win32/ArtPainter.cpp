@@ -24,11 +24,11 @@ constexpr double kTileRadius = 22;
 const wchar_t* SerifFace() {
     static const wchar_t* const face = [] {
         const wchar_t* const candidates[] = {L"Times New Roman", L"Liberation Serif", L"DejaVu Serif"};
-        MemoryDc probe;
+        UniqueMemoryDc probe(CreateCompatibleDC(nullptr));
         for (const wchar_t* candidate : candidates) {
-            GdiObject font(CreateFontW(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                       DEFAULT_PITCH, candidate));
+            UniqueHfont font(CreateFontW(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                         DEFAULT_PITCH, candidate));
             SelectedObject select(probe.Get(), font.Get());
             wchar_t chosen[LF_FACESIZE] = {};
             GetTextFaceW(probe.Get(), LF_FACESIZE, chosen);
@@ -81,7 +81,7 @@ void PaintServiceTile(const Canvas& c, const ArtworkDescription& d) {
 // A Google country picture: the country's flag with the Google badge in its corner.
 void PaintFlagTile(const Canvas& c, const ArtworkDescription& d) {
     {
-        SavedDc clip = c.ClipRoundBox(0, 0, 100, 100, kTileRadius);
+        ClippedDc clip = c.ClipRoundBox(0, 0, 100, 100, kTileRadius);
         PaintFlag(c, d.flag);
     }
     c.Ellipse(46, 46, 100, 100, kEdge);
@@ -156,7 +156,7 @@ void PaintDecoration(const Canvas& c, const ArtworkDescription& d) {
 void PaintArtwork(HDC dc, const RECT& rect, const std::string& key) {
     const ArtworkDescription* d = artwork::Describe(key);
     if (!d || rect.right <= rect.left || rect.bottom <= rect.top) return;
-    SavedDc saved(dc);
+    SavedDcState saved(dc);
     const Canvas c(dc, rect);
     switch (d->kind) {
         case ArtKind::ServiceTile:
@@ -186,10 +186,10 @@ HICON CreateProgramIcon(int size) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    GdiObject colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueHbitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!colour.Get() || !bits) return nullptr;
     {
-        MemoryDc memory;
+        UniqueMemoryDc memory(CreateCompatibleDC(nullptr));
         if (!memory.Get()) return nullptr;
         SelectedObject select(memory.Get(), colour.Get());
         PaintArtwork(memory.Get(), RECT{0, 0, size, size}, artwork::kProgramIcon);
@@ -209,11 +209,11 @@ HICON CreateProgramIcon(int size) {
                 p |= 0xFF000000u;
             }
         }
-    GdiObject maskBitmap(CreateBitmap(size, size, 1, 1, mask.data()));
+    UniqueHbitmap maskBitmap(CreateBitmap(size, size, 1, 1, mask.data()));
     ICONINFO icon{};
     icon.fIcon = TRUE;
-    icon.hbmMask = static_cast<HBITMAP>(maskBitmap.Get());
-    icon.hbmColor = static_cast<HBITMAP>(colour.Get());
+    icon.hbmMask = maskBitmap.Get();
+    icon.hbmColor = colour.Get();
     return CreateIconIndirect(&icon);  // copies both bitmaps
 }
 

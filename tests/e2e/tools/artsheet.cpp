@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "artwork/Artwork.h"
+#include "platform/win32/Handles.h"
 #include "ui/win32/ArtPainter.h"
 
 namespace {
@@ -34,14 +35,15 @@ SIZE NaturalSize(const std::string& key) {
 }
 
 void Paint(HWND window) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
+    selvane::platform::win32::PaintDc paint(window);
+    HDC dc = paint.Get();
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     int x = 8, y = 8, rowHeight = 0;
-    HFONT font = CreateFontW(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    selvane::platform::win32::UniqueHfont font(
+        CreateFontW(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial"));
+    selvane::platform::win32::SelectedObject selectFont(dc, font.Get());
     for (const std::string& key : gKeys) {
         SIZE s = NaturalSize(key);
         const int w = s.cx * gScale, h = s.cy * gScale;
@@ -59,9 +61,6 @@ void Paint(HWND window) {
         if (h > rowHeight) rowHeight = h;
         x += cellWidth;
     }
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-    EndPaint(window, &ps);
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
