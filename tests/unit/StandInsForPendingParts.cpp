@@ -1,6 +1,5 @@
 // Stand-ins for handlers and artwork that other parts of the program provide, so that the main window
 // links in the unit tests until they land. Delete each one as soon as its real definition is in main.
-#include "artwork/Artwork.h"
 #include "shell/TForm1.h"
 
 namespace selvane {
@@ -12,11 +11,5 @@ void TForm1::MenuItem2Click() {}
 void TForm1::MenuItem3Click() {}
 void TForm1::MenuItem4Click() {}
 
-namespace artwork {
-std::string KeyForPicture(const std::string& pictureName) {
-    return pictureName;
-}
-const char* const kProgramIcon = "ProgramIcon";
-}  // namespace artwork
 
 }  // namespace selvane
