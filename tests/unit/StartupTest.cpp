@@ -84,7 +84,7 @@ TEST_F(StartupTest, SecondStartRestoresTheStoredOptionsAndOpensNothing) {
     EXPECT_FALSE(Ctl("Image1").ShowHint());
     EXPECT_FALSE(Ctl("Image14").ShowHint());
     EXPECT_FALSE(Ctl("Image31").ShowHint());
-    EXPECT_FALSE(Ctl("Image148").ShowHint());  // the box's own handler switched every picture off
+    EXPECT_FALSE(Ctl("Image148").ShowHint());  // unchecking the box ran its handler over all pictures
 }
 
 TEST_F(StartupTest, RestoredControlsRunTheirChangeHandlers) {

@@ -128,7 +128,7 @@ class KeyTarget {
 };
 
 // One window for all key tests: Wine without a window manager waits 2 s to destroy a top-level window.
-class Win32Keys : public ::testing::Test {
+class Win32Foreground : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { target = new KeyTarget; }
     static void TearDownTestSuite() {
@@ -141,9 +141,9 @@ class Win32Keys : public ::testing::Test {
     Win32Desktop desktop;
 };
 
-KeyTarget* Win32Keys::target = nullptr;
+KeyTarget* Win32Foreground::target = nullptr;
 
-TEST_F(Win32Keys, KeysReachTheFocusedWindowAndAreDispatchedWhileWaiting) {
+TEST_F(Win32Foreground, KeysReachTheFocusedWindowAndAreDispatchedWhileWaiting) {
     ASSERT_EQ(GetFocus(), target->edit);
     desktop.SendKeys("abc{enter}");
     // No pumping here: waiting on has dispatched the keyboard messages between the events.
@@ -151,22 +151,30 @@ TEST_F(Win32Keys, KeysReachTheFocusedWindowAndAreDispatchedWhileWaiting) {
     EXPECT_EQ(target->Text(), L"abc\r\n");
 }
 
-TEST_F(Win32Keys, ShiftedKeysLeaveNoModifierDown) {
+TEST_F(Win32Foreground, ShiftedKeysLeaveNoModifierDown) {
     desktop.SendKeys("+(ab)C");
     EXPECT_EQ(target->chars, L"ABC");
     EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
 }
 
-TEST_F(Win32Keys, NumLockTogglesTheThreadKeyStateOnly) {
+TEST_F(Win32Foreground, NumLockTogglesTheThreadKeyStateOnly) {
     const bool before = (GetKeyState(VK_NUMLOCK) & 1) != 0;
     desktop.SendKeys("{numlock}");
     EXPECT_NE((GetKeyState(VK_NUMLOCK) & 1) != 0, before);
     EXPECT_TRUE(target->keyDowns.empty());
 }
 
-TEST_F(Win32Keys, ForegroundTitleIsTrimmedAnsi) {
+TEST_F(Win32Foreground, ForegroundTitleIsTrimmedAnsi) {
     ASSERT_EQ(GetForegroundWindow(), target->frame);
     EXPECT_EQ(desktop.ForegroundWindowTitle(), "Start - Google Chrome");
+}
+
+TEST_F(Win32Foreground, TitleCharacterOutsideTheCodePageReadsAsQuestionMark) {
+    // Edge puts a zero-width space after "Microsoft"; the ANSI title shows it as "?".
+    SetWindowTextW(target->frame, L"Start - Microsoft\u200B Edge");
+    const std::string title = desktop.ForegroundWindowTitle();
+    SetWindowTextW(target->frame, L"  Start - Google Chrome \t");
+    EXPECT_EQ(title, "Start - Microsoft? Edge");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// Stand-ins for handlers and artwork that other parts of the program provide, so that the main window
-// links in the unit tests until they land. Delete each one as soon as its real definition is in main.
+// Empty handlers of the window behaviour until its real ones land; delete this file when they do.
 #include "shell/TForm1.h"
 
 namespace selvane {
@@ -10,6 +9,5 @@ void TForm1::MenuItem1Click() {}
 void TForm1::MenuItem2Click() {}
 void TForm1::MenuItem3Click() {}
 void TForm1::MenuItem4Click() {}
-
 
 }  // namespace selvane
