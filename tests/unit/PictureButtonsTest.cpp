@@ -139,8 +139,8 @@ TEST_F(PictureButtonsTest, ALeftDoubleClickRunsTheActionOnceThenHidesTheWindowUn
     for (bool autoHide : {false, true}) {
         SCOPED_TRACE(autoHide ? "AutoHide" : "no AutoHide");
         runs.clear();
-        form->Show();
         form->CheckBox5->SetChecked(autoHide);
+        form->Show();  // checking AutoHide collapses the window; the icon brings it back
         Record("Image173");
         ui::Point p = Over("Image173");
         ClickAt(p);
