@@ -198,22 +198,25 @@ TEST(Win32EventOrder, AnErrorInAHandlerIsReportedAndTheEventsGoOn) {
     EXPECT_EQ(f.backing.errors, (std::vector<std::string>{"Failed to set data for value \"Time\""}));
 }
 
+struct TooltipSearch {
+    HWND owner, found;
+};
+
+// A named CALLBACK: on i686 a lambda does not convert to the stdcall WNDENUMPROC.
+BOOL CALLBACK FindTooltip(HWND h, LPARAM l) {
+    auto* s = reinterpret_cast<TooltipSearch*>(l);
+    wchar_t cls[64] = {};
+    GetClassNameW(h, cls, 64);
+    if (GetWindow(h, GW_OWNER) == s->owner && lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0) {
+        s->found = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND TooltipOf(HWND owner) {
-    struct Search {
-        HWND owner, found;
-    } search{owner, nullptr};
-    EnumWindows(
-        [](HWND h, LPARAM l) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(l);
-            wchar_t cls[64] = {};
-            GetClassNameW(h, cls, 64);
-            if (GetWindow(h, GW_OWNER) == s->owner && lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0) {
-                s->found = h;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TooltipSearch search{owner, nullptr};
+    EnumWindows(FindTooltip, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
