@@ -84,7 +84,7 @@ TEST_F(StartupTest, SecondStartRestoresTheStoredOptionsAndOpensNothing) {
     EXPECT_FALSE(Ctl("Image1").ShowHint());
     EXPECT_FALSE(Ctl("Image14").ShowHint());
     EXPECT_FALSE(Ctl("Image31").ShowHint());
-    EXPECT_TRUE(Ctl("Image148").ShowHint());  // only Image1 to Image31 follow the stored value at start
+    EXPECT_FALSE(Ctl("Image148").ShowHint());  // unchecking the box ran its handler over all pictures
 }
 
 TEST_F(StartupTest, RestoredControlsRunTheirChangeHandlers) {
