@@ -255,6 +255,15 @@ notepad_focus() {
 # The caption of Wine's foreground window: the one that has the keyboard.
 foreground_title() { wine_run "$(win_path "$E2E_TOOLS/foreground.exe")"; }
 
+# Replaces notepad's text with $1 (ASCII: it is typed) and selects it all.
+notepad_retype() {
+  notepad_focus
+  xdotool key --window 0 ctrl+a BackSpace
+  xdotool type --delay 30 -- "$1"
+  xdotool key --window 0 ctrl+a
+  sleep 0.3
+}
+
 # Copies notepad's selection with Ctrl+C and prints the clipboard text (through a Wine program).
 notepad_selection() {
   notepad_focus

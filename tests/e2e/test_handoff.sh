@@ -26,8 +26,8 @@ sleep 0.3
 expect_eq "$(clipboard_text)" "$selected" "notepad's selection after the hand-off"
 
 # A double quote in the selection would end the browser's argument: it arrives as %22, in one argument.
-kill "$NOTEPAD_PID"; wait "$NOTEPAD_PID" 2>/dev/null || true
-notepad_start 'say "hi" now'
+notepad_retype 'say "hi" now'
+expect_eq "$(notepad_selection)" 'say "hi" now' "notepad's new selection"
 settled=$(recorder_count)
 click_main $((PANEL1_X + ROW_DX + 185 + 16)) $((PANEL1_Y + 254 + ROW_DY + 1 + 16))
 recorder_wait_lines $((settled + 1)) 10
