@@ -105,11 +105,16 @@ check_press() {
   if [[ $expected == *" +keys "* ]]; then keys=${expected#* +keys }; expected=${expected%% +keys *}; fi
   PRESSES=$((PRESSES + 1))
   expect_address "$place" "$button" "$expected" "$name" || { [ -z "$keys" ] || notepad_reset "$S"; return 0; }
-  [ -z "$keys" ] || expect_typed "$keys" "$S" "$name $button"
+  [ -n "$keys" ] || return 0
+  expect_typed "$keys" "$S" "$name $button"
+  # The paste left Selvane owning the clipboard; a copy in notepad then has to notify Selvane's window,
+  # whose thread may be in a pause of the next action (pending_clipboard_owner.sh). Hand the clipboard to
+  # a program that has ended, with a text that only a working copy replaces.
+  clipboard_put 'stale clipboard'
 }
 
 notepad_start "$S"
-wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" set 'stale clipboard'  # only a real Ctrl+C puts S there
+clipboard_put 'stale clipboard'  # only a real Ctrl+C puts the selection there
 start_in_front_of_notepad
 opened_before=$(recorder_count)
 expect_reg "$PRODUCT_KEY\\Selvane" SearchResults dword:100

@@ -85,6 +85,9 @@ start_in_front_of_notepad() {
   expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front"
 }
 
+# Replaces the clipboard's text (the clipboard then belongs to a program that has ended).
+clipboard_put() { wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" set "$1" || fail "the clipboard cannot be set"; }
+
 # --- notepad's field, read and set by window messages ----------------------------------------------------
 edit_text() { wine_run "$(win_path "$E2E_TOOLS/edittext.exe")" "$@"; }
 notepad_text() { edit_text get Notepad; }
