@@ -118,17 +118,21 @@ expect_address() {
   fi
 }
 
-# After a picture that opened a page and pastes into it: moves notepad's caret to the end (the selection
-# that Ctrl+C copied is still selected, a paste would only replace it) and waits until notepad holds $1
-# (escaped as edittext writes it), then restores the selection $2. Records a mismatch under $3.
-expect_typed() {
-  local expected=$1 selection=$2 name=$3 actual
-  edit_text end Notepad
+# Waits until notepad holds $1 (escaped as edittext writes it), for at most 15 s; sets NOTEPAD_NOW.
+wait_notepad_text() {
   local end=$((SECONDS + 15))
-  while actual=$(notepad_text) && [ "$actual" != "$expected" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
-  if [ "$actual" != "$expected" ]; then
-    MISMATCHES+=("$name: notepad expected to hold [$expected] after the paste, holds [$actual]")
-  fi
+  while NOTEPAD_NOW=$(notepad_text) && [ "$NOTEPAD_NOW" != "$1" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  [ "$NOTEPAD_NOW" == "$1" ]
+}
+
+# After a picture that opened a page and pastes into it: moves notepad's caret to the end (the selection
+# that Ctrl+C copied is still selected, a paste would only replace it) and waits until notepad holds $1,
+# then restores the selection $2. Records a mismatch under $3.
+expect_typed() {
+  local expected=$1 selection=$2 name=$3
+  edit_text end Notepad
+  wait_notepad_text "$expected" ||
+    MISMATCHES+=("$name: notepad expected to hold [$expected] after the paste, holds [$NOTEPAD_NOW]")
   notepad_reset "$selection"
 }
 
