@@ -3,11 +3,25 @@
 // (commctrl.h needs the types of windows.h)
 #include <commctrl.h>
 
+#include "handoff/win32/Win32Desktop.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32System.h"
 #include "shell/MainRoutine.h"
-#include "shell/win32/LocalDesktop.h"
+#include "shell/TForm1.h"
 #include "ui/win32/Win32Backing.h"
+
+namespace {
+
+// The shell's "open" is owned by the main window, which exists only once the main routine created it.
+class MainWindowDesktop : public selvane::handoff::win32::Win32Desktop {
+  public:
+    void ShellOpen(const std::string& address) override {
+        if (selvane::Form1 && selvane::Form1->Peer()) SetOwnerWindow(selvane::Form1->Peer()->NativeHandle());
+        Win32Desktop::ShellOpen(address);
+    }
+};
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace selvane;
@@ -20,6 +34,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
     ui::win32::Win32Backing backing("Selvane");
 
-    shell::win32::LocalDesktop desktop;
+    MainWindowDesktop desktop;
     return MainRoutine(desktop);
 }
