@@ -1,0 +1,145 @@
+# Where the service pictures and the options they depend on stand in the main window, the hosts of the
+# services, and pressing a picture and checking what reached the browser. Sourced after lib.sh by the
+# scripts that press service pictures (the service sweep, the search row and the translation tests).
+
+# --- hosts (scheme and host of each service, as configured) -----------------------------------------------
+GOOGLE=https://www.google.com
+GOOGLE_DE=https://www.google.de
+GOOGLE_PH=https://www.google.com.ph
+TRANSLATE=https://translate.google.com
+BING=https://www.bing.com
+DEEPL=https://www.deepl.com
+GOOGLE_QUERY='/?gfe_rd=cr&gws_rd=cr#q='
+
+# --- places ----------------------------------------------------------------------------------------------
+# Client offsets of the containers (lib.sh): a panel's children start at its corner, a group box's 2 pixels
+# in and below its caption band, which follows the box's font: ROW_DY for the rows (11 pixels), SETTINGS_DY
+# for the settings column (16), and for the lower area GroupBox3 and its translation sets (Arial, 19 pixels)
+# 19 * 6/5 + 1.
+BOX_DX=$ROW_DX
+LOWER_DY=23
+LOWER_LEFT=3 LOWER_TOP=427  # GroupBox3 after the layout step
+
+# Centre of the 32 x 32 picture at Left $3 of the row group box at ($1, $2) of Panel1.
+row_picture() { echo "$((PANEL1_X + $1 + BOX_DX + $3 + 16)) $((PANEL1_Y + $2 + ROW_DY + 1 + 16))"; }
+
+# Centre of the 71 x 71 picture of slot $1 (1 to 8) of the translation set shown at (0, 0) of GroupBox3.
+set_picture() {
+  local lefts=(1 73 145 218) slot=$(($1 - 1))
+  echo "$((LOWER_LEFT + BOX_DX + BOX_DX + lefts[slot % 4] + 35)) $((LOWER_TOP + LOWER_DY + LOWER_DY + (slot < 4 ? 1 : 74) + 35))"
+}
+
+# The radio circle of a "Translation to" button (GroupBox18 at (14, 166) of GroupBox3), by caption.
+language_button() {
+  local left top
+  case $1 in
+    English) left=1 top=-4 ;; Germany) left=61 top=-4 ;; Spanish) left=131 top=-4 ;; Rusian) left=205 top=-4 ;;
+    Dutch) left=1 top=12 ;; French) left=61 top=12 ;; Italiaans) left=131 top=12 ;; China) left=205 top=12 ;;
+    *) fail "no language button $1" ;;
+  esac
+  echo "$((LOWER_LEFT + BOX_DX + 14 + BOX_DX + left + 7)) $((LOWER_TOP + LOWER_DY + 166 + ROW_DY + top + 9))"
+}
+
+# Button10 and Button11 (16 x 35 at (-5, 330) and (-5, 392) of Panel1; Panel1 clips their left part).
+row_button() { echo "$((PANEL1_X + 5)) $((PANEL1_Y + $1 + 17))"; }
+BUTTON10=$(row_button 330) BUTTON11=$(row_button 392)
+
+# The mode buttons (GroupBox1 "Settings" at (315, 0)) and "1 Week" (Panel2 at (46, 7) of "Search by Date"
+# at (315, 254)): the radio circle of each.
+SEARCH_MODE="$((315 + BOX_DX + 119 + 7)) $((0 + SETTINGS_DY + 2 + 9))"
+TRANSLATION_MODE="$((315 + BOX_DX + 119 + 7)) $((0 + SETTINGS_DY + 25 + 9))"
+ONE_WEEK="$((315 + BOX_DX + 46 + 175 + 7)) $((254 + SETTINGS_DY + 7 + 10))"
+
+# --- input -----------------------------------------------------------------------------------------------
+
+# Presses the point "X Y" ($2) of the main window with button $1: "left" clicks (the action runs at the
+# release), "right" presses (the action runs at the press) and releases.
+press_main() {
+  local sx sy x y
+  read -r x y <<<"$2"
+  read -r sx sy < <(main_to_screen "$x" "$y")
+  case $1 in
+    left) click_at "$sx" "$sy" 1 ;;
+    right) press_at "$sx" "$sy" 3 ;;
+    *) fail "no button $1" ;;
+  esac
+}
+
+# Clicks an option control at "X Y" of the main window; the window in front must keep the keyboard.
+click_option() {
+  local before
+  before=$(foreground_title)
+  press_main left "$1"
+  sleep 0.3
+  expect_eq "$(foreground_title)" "$before" "the window in front after clicking the option at ($1)"
+}
+
+# Starts Selvane in front of notepad, which keeps the keyboard, and waits for its first-run page, so that
+# every later address comes from a press.
+start_in_front_of_notepad() {
+  selvane_start Selvane.exe
+  wait_main_window
+  recorder_wait_lines 1
+  sleep 0.5  # the layout step
+  notepad_focus
+  expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front"
+}
+
+# Replaces the clipboard's text (the clipboard then belongs to a program that has ended).
+clipboard_put() { wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" set "$1" || fail "the clipboard cannot be set"; }
+
+# --- notepad's field, read and set by window messages ----------------------------------------------------
+edit_text() { wine_run "$(win_path "$E2E_TOOLS/edittext.exe")" "$@"; }
+notepad_text() { edit_text get Notepad; }
+# Puts $1 back into notepad, all of it selected, as the next press expects it.
+notepad_reset() { edit_text set Notepad "$1" || fail "notepad's field is gone"; }
+
+# --- pressing a picture and checking the browser ---------------------------------------------------------
+MISMATCHES=()
+
+# Presses the picture $1 ("X Y") with button $2 and waits for the next address the recorder receives;
+# compares it with $3 and records a mismatch under the picture name $4. Prints nothing on success.
+PRESS_LINE=
+expect_address() {
+  local place=$1 button=$2 expected=$3 name=$4 before
+  before=$(recorder_count)
+  press_main "$button" "$place"
+  local end=$((SECONDS + 15))
+  while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
+  if [ "$(recorder_count)" -le "$before" ]; then
+    MISMATCHES+=("$name $button: nothing opened, expected [$expected]")
+    PRESS_LINE=
+    return 1
+  fi
+  PRESS_LINE=$(sed -n "$((before + 1))p" "$RECORDER_LOG")
+  if [ "$PRESS_LINE" != "argc=1 $expected" ]; then
+    MISMATCHES+=("$name $button: expected [argc=1 $expected], got [$PRESS_LINE]")
+    return 1
+  fi
+}
+
+# Waits until notepad holds $1 (escaped as edittext writes it), for at most 15 s; sets NOTEPAD_NOW.
+wait_notepad_text() {
+  local end=$((SECONDS + 15))
+  while NOTEPAD_NOW=$(notepad_text) && [ "$NOTEPAD_NOW" != "$1" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  [ "$NOTEPAD_NOW" == "$1" ]
+}
+
+# After a picture that opened a page and pastes into it: moves notepad's caret to the end (the selection
+# that Ctrl+C copied is still selected, a paste would only replace it) and waits until notepad holds $1,
+# then restores the selection $2. Records a mismatch under $3.
+expect_typed() {
+  local expected=$1 selection=$2 name=$3
+  edit_text end Notepad
+  wait_notepad_text "$expected" ||
+    MISMATCHES+=("$name: notepad expected to hold [$expected] after the paste, holds [$NOTEPAD_NOW]")
+  notepad_reset "$selection"
+}
+
+# Fails the test with every recorded mismatch, one a line, or prints the count of the presses checked.
+report_mismatches() {
+  if [ ${#MISMATCHES[@]} -gt 0 ]; then
+    printf 'MISMATCH %s\n' "${MISMATCHES[@]}" >&2
+    fail "${#MISMATCHES[@]} mismatches"
+  fi
+}

@@ -1,0 +1,68 @@
+# The Google search row and the search engines with real mouse input: "G-nl" searches with the left
+# button and translates with the right in search mode, and the other way round in translation mode; the
+# YouTube picture takes the stored time range in its own terms; the Dogpile picture, with a browser in
+# front, types its home page, waits, tabs to the search field, pastes the selection and presses Enter.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/services_lib.sh"
+
+SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
+S='solar panel'
+G_NL=$(row_picture 0 71 41)          # Image3 in "Google Search"
+YOUTUBE=$(row_picture 0 193 5)       # Image20 in "Video Search"
+DOGPILE=$(row_picture 0 132 113)     # Image16 in "Search in Search Engines"
+DUTCH_SEARCH="$GOOGLE$GOOGLE_QUERY$S&lr=lang_nl&hl=nl&num=100"
+DUTCH_TRANSLATION="$TRANSLATE/#auto/nl/$S"
+
+notepad_start "$S"
+clipboard_put 'stale clipboard'
+start_in_front_of_notepad
+
+check() {  # place button expected what
+  expect_address "$1" "$2" "$3" "$4" || fail "${MISMATCHES[-1]}"
+  echo "ok: $4 $2 opened [$3]"
+}
+
+check "$G_NL" left "$DUTCH_SEARCH" "G-nl in search mode,"
+check "$G_NL" right "$DUTCH_TRANSLATION" "G-nl in search mode,"
+
+click_option "$TRANSLATION_MODE"
+wait_reg "$SETTINGS_KEY" DoTranslate dword:1
+check "$G_NL" left "$DUTCH_TRANSLATION" "G-nl in translation mode,"
+check "$G_NL" right "$DUTCH_SEARCH" "G-nl in translation mode,"
+
+click_option "$ONE_WEEK"
+wait_reg "$SETTINGS_KEY" Time 'sz:&as_qdr=w1'
+check "$YOUTUBE" left "https://www.youtube.com/results?search_query=$S&sp=EgIIAw%253D%253D" "YouTube with 1 Week,"
+check "$G_NL" right "$DUTCH_SEARCH&as_qdr=w1" "G-nl with 1 Week,"
+
+# Dogpile into a window that Selvane takes for Chrome: the keystroke path, so nothing goes to the shell.
+browser_log=$E2E_DIR/browser.log
+browser_title='New Tab - Google Chrome'
+( cd "$E2E_DIR" && exec "$SELVANE_WINE" "$(win_path "$E2E_TOOLS/browserlike.exe")" "$(win_path "$browser_log")" "$S" ) \
+  >"$E2E_DIR/browserlike.out" 2>&1 &
+OTHER_PIDS+=("$!")
+wait_for 20 xdotool search --onlyvisible --name "^$browser_title\$" || fail "the browser-like window did not show"
+browser=$(xdotool search --onlyvisible --name "^$browser_title\$" | head -1)
+read -r bx by bw bh < <(window_geometry "$browser")
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
+xdotool windowfocus "$browser"
+wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$browser_title" || fail "the browser-like window cannot come to the front"
+expect_eq "$(foreground_title)" "$browser_title" "the window in front"
+: >"$browser_log"
+opened=$(recorder_count)
+
+press_main left "$DOGPILE"
+wait_for 15 bash -c "[ \$(grep -c '^enter ' '$browser_log') -ge 2 ]" ||
+  fail "the browser-like window did not get two Enters: $(paste -sd' ' "$browser_log")"
+# The keys in the order they came, Ctrl itself left out: V with Ctrl is "^v", Tab "{tab}", Enter "{enter}".
+keys=$(awk 'BEGIN { name["0x43"] = "c"; name["0x4C"] = "l"; name["0x54"] = "t"; name["0x56"] = "v" }
+  $1 == "key" && $2 != "0x11" {
+    k = $2 == "0x09" ? "{tab}" : $2 == "0x0D" ? "{enter}" : $2
+    if ($3 == "ctrl" && $2 in name) k = "^" name[$2]
+    printf "%s%s", sep, k; sep = " " }' "$browser_log")
+expect_eq "$keys" "^c ^l ^v {enter} {tab} {tab} {tab} {tab} ^v {enter}" "the keys the browser received"
+expect_eq "$(grep '^enter ' "$browser_log" | head -1)" "enter https://www.dogpile.com/" "the home page typed before the first Enter"
+expect_eq "$(grep '^enter ' "$browser_log" | tail -1)" "enter https://www.dogpile.com/$S" "the field at the second Enter (the selection pasted)"
+expect_eq "$(recorder_count)" "$opened" "addresses opened by the shell"
+expect_eq "$(clipboard_text)" "$S" "the clipboard after the hand-off"
+echo "search row: all checks passed"
