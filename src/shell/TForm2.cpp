@@ -11,6 +11,11 @@ namespace {
 // The credit: configuration, in short lines for its narrow label.
 constexpr const char* kCredit =
     "Selvane 1.0\r\nis freeware.\r\n\r\nDesigned by\r\nthe Selvane\r\ndevelopers.";
+// The address as people write it, without its scheme: the full one does not fit the label.
+std::string AddressText(const std::string& address) {
+    auto scheme = address.find("://");
+    return scheme == std::string::npos ? address : address.substr(scheme + 3);
+}
 }  // namespace
 
 TForm2::TForm2() : ui::Form("Form2") {}
@@ -37,7 +42,7 @@ void TForm2::Create() {
     auto& address = Add<ui::Label>("Label3", &panel);
     address.SetBounds(11, 155, 277, 22);
     address.SetFont({"Arial", 19, true});
-    address.SetCaption(AddressFromNumberLists(kHomepage));
+    address.SetCaption(AddressText(AddressFromNumberLists(kHomepage)));
 
     auto& homepage = Add<ui::Button>("Button1", nullptr);
     homepage.SetBounds(261, 259, 75, 25);

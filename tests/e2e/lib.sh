@@ -136,12 +136,18 @@ selvane_start() {
 selvane_running() { kill -0 "$SELVANE_PID" 2>/dev/null; }
 
 # The X id of the visible main window (caption "Form1").
-main_window_id() { xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1; }
+main_window_id() { local ids; ids=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null) || return 1; head -1 <<<"$ids"; }
 
 # Waits for the main window to show; sets MAIN_WINDOW.
 wait_main_window() {
-  wait_for "${1:-20}" main_window_id || fail "the main window did not show"
-  MAIN_WINDOW=$(main_window_id)
+  local end=$((SECONDS + ${1:-20}))
+  MAIN_WINDOW=
+  # The window may be re-mapped while it starts; take the id only once it can be read.
+  while [ -z "$MAIN_WINDOW" ]; do
+    [ $SECONDS -lt $end ] || fail "the main window did not show"
+    MAIN_WINDOW=$(main_window_id || true)
+    [ -n "$MAIN_WINDOW" ] || sleep 0.1
+  done
 }
 
 # Prints "X Y W H" of an X window.

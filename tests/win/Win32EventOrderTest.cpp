@@ -9,20 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "RecordingBacking.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
-#include "ui/win32/Win32Backing.h"
 
 namespace selvane::ui::win32 {
 namespace {
-
-// The real backing, with the error box replaced by a record so that no modal box blocks the test.
-class RecordingBacking : public Win32Backing {
-  public:
-    void ShowErrorBox(const std::string& message) override { errors.push_back(message); }
-    std::vector<std::string> errors;
-};
 
 // Handles messages until the condition holds; the deadline only stops a broken run from hanging.
 void PumpUntil(const std::function<bool()>& done) {
@@ -209,7 +202,7 @@ struct TooltipSearch {
     HWND owner, found;
 };
 
-// A named callback: on i686 a lambda does not convert to the stdcall WNDENUMPROC.
+// A named CALLBACK: on i686 a lambda does not convert to the stdcall WNDENUMPROC.
 BOOL CALLBACK FindTooltip(HWND h, LPARAM l) {
     auto* s = reinterpret_cast<TooltipSearch*>(l);
     wchar_t cls[64] = {};

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "RecordingBacking.h"
 #include "ui/Form.h"
-#include "ui/win32/Win32Backing.h"
 
 namespace selvane::ui::win32 {
 namespace {
-
-class QuietBacking : public Win32Backing {
-  public:
-    void ShowErrorBox(const std::string& message) override { errors.push_back(message); }
-    std::vector<std::string> errors;
-};
 
 HWND HwndOf(Form& form) {
     return static_cast<HWND>(form.Peer()->NativeHandle());
@@ -33,7 +27,7 @@ bool QuitPosted() {
 }
 
 TEST(Win32FormWindow, StylesFollowTheFormStyle) {
-    QuietBacking backing;
+    RecordingBacking backing;
     Form popup("Popup"), icon("Icon"), framed("Framed");
     popup.style = {true, true, true, false};
     icon.style = {true, true, true, true};
@@ -67,7 +61,7 @@ TEST(Win32FormWindow, StylesFollowTheFormStyle) {
 }
 
 TEST(Win32FormWindow, DesktopCenterCentresEveryShowingUntilThePlacementIsDesigned) {
-    QuietBacking backing;
+    RecordingBacking backing;
     Form form("Main");
     form.style.borderless = true;
     form.style.noActivate = true;
@@ -100,7 +94,7 @@ TEST(Win32FormWindow, DesktopCenterCentresEveryShowingUntilThePlacementIsDesigne
 }
 
 TEST(Win32FormWindow, ScreenCenterCentresOnlyTheFirstShowing) {
-    QuietBacking backing;
+    RecordingBacking backing;
     Form form("About");
     form.placement = Placement::ScreenCenter;
     form.SetBounds(0, 0, 354, 296);
@@ -115,7 +109,7 @@ TEST(Win32FormWindow, ScreenCenterCentresOnlyTheFirstShowing) {
 }
 
 TEST(Win32FormWindow, AWindowMovedFromOutsideMovesItsForm) {
-    QuietBacking backing;
+    RecordingBacking backing;
     Form form("Moved");
     form.style.borderless = true;
     form.SetBounds(50, 60, 120, 80);
@@ -127,7 +121,7 @@ TEST(Win32FormWindow, AWindowMovedFromOutsideMovesItsForm) {
 }
 
 TEST(Win32FormWindow, TheCloseButtonHidesAFormAndEndsTheProgramForTheMainForm) {
-    QuietBacking backing;
+    RecordingBacking backing;
     while (QuitPosted()) {
     }
     Form other("About"), main("Main");
