@@ -122,7 +122,8 @@ recorder_wait_exact() {
 selvane_start() {
   local name=$1 folder=${2:-$E2E_DIR/app} cwd=${3:-}
   # A main window left over from another start would be taken for this one's.
-  wait_for 5 bash -c '! xdotool search --onlyvisible --name "^Form1$"' || fail "a main window is already showing"
+  wait_for 5 bash -c '! xdotool search --onlyvisible --name "^Form1$"' ||
+    fail "a main window is already showing (pid $(xdotool search --onlyvisible --name '^Form1$' getwindowpid 2>&1 | head -1))"
   mkdir -p "$folder"
   cp "$SELVANE_BUILD/Selvane.exe" "$folder/$name"
   [ -n "$cwd" ] || cwd=$folder
@@ -151,8 +152,9 @@ wait_main_window() {
 
 # Prints "X Y W H" of an X window.
 window_geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local X Y WIDTH HEIGHT SCREEN WINDOW shell
+  shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1  # the window may be gone
+  eval "$shell"
   echo "$X $Y $WIDTH $HEIGHT"
 }
 
@@ -254,7 +256,8 @@ notepad_focus() {
   xdotool mousemove $((x + w / 2)) $((y + h / 2))
   xdotool windowfocus --sync "$NOTEPAD_WINDOW" 2>/dev/null || xdotool windowfocus "$NOTEPAD_WINDOW"
   # Wine follows a change of the X focus only; make notepad its foreground window as well.
-  wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$NOTEPAD_TITLE" || fail "notepad cannot come to the front"
+  wait_for 5 wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$NOTEPAD_TITLE" ||
+    fail "notepad cannot come to the front; in front: $(wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" -v)"
   sleep 0.3
 }
 
