@@ -287,6 +287,26 @@ clipboard_text() {
   wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" get 2>/dev/null
 }
 
+# --- a browser in front -----------------------------------------------------------------------------------
+
+# Starts browserlike.exe (a window titled "New Tab - Google Chrome" whose address field holds $1, selected)
+# and brings it to the front, with the keyboard. Sets BROWSER_LOG (its key log) and BROWSER_WINDOW.
+BROWSER_TITLE='New Tab - Google Chrome'
+browserlike_start() {
+  BROWSER_LOG=$E2E_DIR/browser.log
+  ( cd "$E2E_DIR" && exec "$SELVANE_WINE" "$(win_path "$E2E_TOOLS/browserlike.exe")" "$(win_path "$BROWSER_LOG")" "$1" ) \
+    >"$E2E_DIR/browserlike.out" 2>&1 &
+  OTHER_PIDS+=("$!")
+  wait_for 20 xdotool search --onlyvisible --name "^$BROWSER_TITLE\$" || fail "the browser-like window did not show"
+  BROWSER_WINDOW=$(xdotool search --onlyvisible --name "^$BROWSER_TITLE\$" | head -1)
+  local x y w h
+  read -r x y w h < <(window_geometry "$BROWSER_WINDOW")
+  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  xdotool windowfocus "$BROWSER_WINDOW"
+  wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$BROWSER_TITLE" || fail "the browser-like window cannot come to the front"
+  sleep 0.3
+}
+
 # --- set-up and clean-up ---------------------------------------------------------------------------------
 
 e2e_cleanup() {

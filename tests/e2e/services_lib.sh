@@ -12,24 +12,22 @@ DEEPL=https://www.deepl.com
 GOOGLE_QUERY='/?gfe_rd=cr&gws_rd=cr#q='
 
 # --- places ----------------------------------------------------------------------------------------------
-# Client offsets of the containers (lib.sh): a panel's children start at its corner, a group box's 2 pixels
-# in and below its caption band, which follows the box's font: ROW_DY for the rows (11 pixels), SETTINGS_DY
-# for the settings column (16), and for the lower area GroupBox3 and its translation sets (Arial, 19 pixels)
-# 19 * 6/5 + 1.
-BOX_DX=$ROW_DX
-LOWER_DY=23
+# Client offsets of the group boxes: those of the rows and of the settings column are lib.sh's; the lower
+# area GroupBox3 and its translation sets have Arial, 19 pixels: 2 to the right, 19 * 6/5 + 1 down.
+LOWER_DX=2 LOWER_DY=23
 LOWER_LEFT=3 LOWER_TOP=427  # GroupBox3 after the layout step
 
 # Centre of the 32 x 32 picture at Left $3 of the row group box at ($1, $2) of Panel1.
-row_picture() { echo "$((PANEL1_X + $1 + BOX_DX + $3 + 16)) $((PANEL1_Y + $2 + ROW_DY + 1 + 16))"; }
+row_picture() { echo "$((PANEL1_X + $1 + ROW_DX + $3 + 16)) $((PANEL1_Y + $2 + ROW_DY + 1 + 16))"; }
 
 # Centre of the 71 x 71 picture of slot $1 (1 to 8) of the translation set shown at (0, 0) of GroupBox3.
 set_picture() {
   local lefts=(1 73 145 218) slot=$(($1 - 1))
-  echo "$((LOWER_LEFT + BOX_DX + BOX_DX + lefts[slot % 4] + 35)) $((LOWER_TOP + LOWER_DY + LOWER_DY + (slot < 4 ? 1 : 74) + 35))"
+  echo "$((LOWER_LEFT + LOWER_DX + LOWER_DX + lefts[slot % 4] + 35)) $((LOWER_TOP + LOWER_DY + LOWER_DY + (slot < 4 ? 1 : 74) + 35))"
 }
 
-# The radio circle of a "Translation to" button (GroupBox18 at (14, 166) of GroupBox3), by caption.
+# The radio circle of a "Translation to" button, by caption (GroupBox18 at (14, 166) of GroupBox3; in
+# Arial, 11 pixels, its offset is that of the rows).
 language_button() {
   local left top
   case $1 in
@@ -37,18 +35,17 @@ language_button() {
     Dutch) left=1 top=12 ;; French) left=61 top=12 ;; Italiaans) left=131 top=12 ;; China) left=205 top=12 ;;
     *) fail "no language button $1" ;;
   esac
-  echo "$((LOWER_LEFT + BOX_DX + 14 + BOX_DX + left + 7)) $((LOWER_TOP + LOWER_DY + 166 + ROW_DY + top + 9))"
+  echo "$((LOWER_LEFT + LOWER_DX + 14 + ROW_DX + left + 7)) $((LOWER_TOP + LOWER_DY + 166 + ROW_DY + top + 9))"
 }
 
 # Button10 and Button11 (16 x 35 at (-5, 330) and (-5, 392) of Panel1; Panel1 clips their left part).
 row_button() { echo "$((PANEL1_X + 5)) $((PANEL1_Y + $1 + 17))"; }
 BUTTON10=$(row_button 330) BUTTON11=$(row_button 392)
 
-# The mode buttons (GroupBox1 "Settings" at (315, 0)) and "1 Week" (Panel2 at (46, 7) of "Search by Date"
-# at (315, 254)): the radio circle of each.
-SEARCH_MODE="$((315 + BOX_DX + 119 + 7)) $((0 + SETTINGS_DY + 2 + 9))"
-TRANSLATION_MODE="$((315 + BOX_DX + 119 + 7)) $((0 + SETTINGS_DY + 25 + 9))"
-ONE_WEEK="$((315 + BOX_DX + 46 + 175 + 7)) $((254 + SETTINGS_DY + 7 + 10))"
+# "Select Text > Do a Translation" (GroupBox1 "Settings" at (315, 0)) and "1 Week" (Panel2 at (46, 7) of
+# "Search by Date" at (315, 254)): the radio circle of each.
+TRANSLATION_MODE="$((315 + SETTINGS_DX + 119 + 7)) $((0 + SETTINGS_DY + 25 + 9))"
+ONE_WEEK="$((315 + SETTINGS_DX + 46 + 175 + 7)) $((254 + SETTINGS_DY + 7 + 10))"
 
 # --- input -----------------------------------------------------------------------------------------------
 

@@ -36,33 +36,23 @@ check "$YOUTUBE" left "https://www.youtube.com/results?search_query=$S&sp=EgIIAw
 check "$G_NL" right "$DUTCH_SEARCH&as_qdr=w1" "G-nl with 1 Week,"
 
 # Dogpile into a window that Selvane takes for Chrome: the keystroke path, so nothing goes to the shell.
-browser_log=$E2E_DIR/browser.log
-browser_title='New Tab - Google Chrome'
-( cd "$E2E_DIR" && exec "$SELVANE_WINE" "$(win_path "$E2E_TOOLS/browserlike.exe")" "$(win_path "$browser_log")" "$S" ) \
-  >"$E2E_DIR/browserlike.out" 2>&1 &
-OTHER_PIDS+=("$!")
-wait_for 20 xdotool search --onlyvisible --name "^$browser_title\$" || fail "the browser-like window did not show"
-browser=$(xdotool search --onlyvisible --name "^$browser_title\$" | head -1)
-read -r bx by bw bh < <(window_geometry "$browser")
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
-xdotool windowfocus "$browser"
-wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$browser_title" || fail "the browser-like window cannot come to the front"
-expect_eq "$(foreground_title)" "$browser_title" "the window in front"
-: >"$browser_log"
+browserlike_start "$S"
+expect_eq "$(foreground_title)" "$BROWSER_TITLE" "the window in front"
+: >"$BROWSER_LOG"
 opened=$(recorder_count)
 
 press_main left "$DOGPILE"
-wait_for 15 bash -c "[ \$(grep -c '^enter ' '$browser_log') -ge 2 ]" ||
-  fail "the browser-like window did not get two Enters: $(paste -sd' ' "$browser_log")"
+wait_for 15 bash -c "[ \$(grep -c '^enter ' '$BROWSER_LOG') -ge 2 ]" ||
+  fail "the browser-like window did not get two Enters: $(paste -sd' ' "$BROWSER_LOG")"
 # The keys in the order they came, Ctrl itself left out: V with Ctrl is "^v", Tab "{tab}", Enter "{enter}".
 keys=$(awk 'BEGIN { name["0x43"] = "c"; name["0x4C"] = "l"; name["0x54"] = "t"; name["0x56"] = "v" }
   $1 == "key" && $2 != "0x11" {
     k = $2 == "0x09" ? "{tab}" : $2 == "0x0D" ? "{enter}" : $2
     if ($3 == "ctrl" && $2 in name) k = "^" name[$2]
-    printf "%s%s", sep, k; sep = " " }' "$browser_log")
+    printf "%s%s", sep, k; sep = " " }' "$BROWSER_LOG")
 expect_eq "$keys" "^c ^l ^v {enter} {tab} {tab} {tab} {tab} ^v {enter}" "the keys the browser received"
-expect_eq "$(grep '^enter ' "$browser_log" | head -1)" "enter https://www.dogpile.com/" "the home page typed before the first Enter"
-expect_eq "$(grep '^enter ' "$browser_log" | tail -1)" "enter https://www.dogpile.com/$S" "the field at the second Enter (the selection pasted)"
+expect_eq "$(grep '^enter ' "$BROWSER_LOG" | head -1)" "enter https://www.dogpile.com/" "the home page typed before the first Enter"
+expect_eq "$(grep '^enter ' "$BROWSER_LOG" | tail -1)" "enter https://www.dogpile.com/$S" "the field at the second Enter (the selection pasted)"
 expect_eq "$(recorder_count)" "$opened" "addresses opened by the shell"
 expect_eq "$(clipboard_text)" "$S" "the clipboard after the hand-off"
 echo "search row: all checks passed"
