@@ -21,11 +21,26 @@ using platform::win32::Widen;
 constexpr int kClipboardOpenTries = 10;
 constexpr DWORD kClipboardRetryMs = 10;
 
+// Waits, answering only the messages that other threads send to this one's windows. The clipboard window
+// is ours: when the application in front copies, it waits for that window to answer WM_DESTROYCLIPBOARD and
+// holds the clipboard open until then. Posted messages (mouse, timers) stay queued, so the pause still
+// blocks the program as a plain sleep would.
+void WaitAnsweringSentMessages(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= milliseconds) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_SENDMESSAGE);
+    }
+}
+
 class OpenClipboardGuard {
   public:
     explicit OpenClipboardGuard(HWND owner) {
         for (int i = 0; i < kClipboardOpenTries && !open; ++i) {
-            if (i > 0) Sleep(kClipboardRetryMs);
+            if (i > 0) WaitAnsweringSentMessages(kClipboardRetryMs);
             open = OpenClipboard(owner) != 0;
         }
     }
@@ -71,7 +86,7 @@ void Win32Desktop::SendKeys(const std::string& keys) {
 }
 
 void Win32Desktop::Pause(int milliseconds) {
-    Sleep(static_cast<DWORD>(milliseconds));
+    WaitAnsweringSentMessages(static_cast<DWORD>(milliseconds));
 }
 
 void* Win32Desktop::ClipboardWindow() {

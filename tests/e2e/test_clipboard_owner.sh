@@ -1,7 +1,7 @@
 # A press right after a hand-off that put the selection on the clipboard: the copy in the application in
 # front must still reach the next action. Selvane owns the clipboard after such a hand-off, so the copy
 # (EmptyClipboard) waits for Selvane's clipboard window, whose thread pauses between Ctrl+C and the read.
-# Fails while that wait makes the read find the clipboard busy: the search then holds an empty selection.
+# Selvane answers that window while it pauses, so the read finds the copy, not an empty selection.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/services_lib.sh"
 
