@@ -262,7 +262,7 @@ notepad_focus() {
 }
 
 # The caption of Wine's foreground window: the one that has the keyboard.
-foreground_title() { wine_run "$(win_path "$E2E_TOOLS/foreground.exe")"; }
+foreground_title() { wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" "$@"; }
 
 # Replaces notepad's text with $1 (ASCII: it is typed) and selects it all.
 notepad_retype() {

@@ -92,17 +92,31 @@ notepad_text() { edit_text get Notepad; }
 notepad_reset() { edit_text set Notepad "$1" || fail "notepad's field is gone"; }
 
 # --- pressing a picture and checking the browser ---------------------------------------------------------
+
+# The pointer's place and the name of the X window under it.
+pointer_window() {
+  local X Y WINDOW SCREEN
+  eval "$(xdotool getmouselocation --shell)"
+  echo "($X, $Y) [$(xdotool getwindowname "$WINDOW" 2>/dev/null || echo "window $WINDOW")]"
+}
 MISMATCHES=()
 
 # Presses the picture $1 ("X Y") with button $2 and waits for the next address the recorder receives;
 # compares it with $3 and records a mismatch under the picture name $4. Prints nothing on success.
+# Under Wine and Xvfb a press is, once in some thousands, lost on its way to the window: such a press is
+# logged with the pointer and the window in front, and made once more. A press that did act, only late,
+# is still caught by the sweep's count at the end: it shows as one address too many.
 PRESS_LINE=
 expect_address() {
-  local place=$1 button=$2 expected=$3 name=$4 before
+  local place=$1 button=$2 expected=$3 name=$4 before attempt
   before=$(recorder_count)
-  press_main "$button" "$place"
-  local end=$((SECONDS + 15))
-  while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
+  for attempt in 1 2; do
+    press_main "$button" "$place"
+    local end=$((SECONDS + 15))
+    while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
+    [ "$(recorder_count)" -le "$before" ] || break
+    note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v)"
+  done
   if [ "$(recorder_count)" -le "$before" ]; then
     MISMATCHES+=("$name $button: nothing opened, expected [$expected]")
     PRESS_LINE=
