@@ -86,10 +86,12 @@ start_in_front_of_notepad() {
 clipboard_put() { wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" set "$1" || fail "the clipboard cannot be set"; }
 
 # --- notepad's field, read and set by window messages ----------------------------------------------------
-edit_text() { wine_run "$(win_path "$E2E_TOOLS/edittext.exe")" "$@"; }
-notepad_text() { edit_text get Notepad; }
+# Addressed by notepad's whole title: the field must be the one that holds the keyboard, not that of any
+# other window with "Notepad" in its title.
+edit_text() { wine_run "$(win_path "$E2E_TOOLS/edittext.exe")" "$1" "$NOTEPAD_TITLE" "${@:2}"; }
+notepad_text() { edit_text get; }
 # Puts $1 back into notepad, all of it selected, as the next press expects it.
-notepad_reset() { edit_text set Notepad "$1" || fail "notepad's field is gone"; }
+notepad_reset() { edit_text set "$1" || fail "notepad's field is gone"; }
 
 # --- pressing a picture and checking the browser ---------------------------------------------------------
 
@@ -141,9 +143,11 @@ wait_notepad_text() {
 # then restores the selection $2. Records a mismatch under $3.
 expect_typed() {
   local expected=$1 selection=$2 name=$3
-  edit_text end Notepad
-  wait_notepad_text "$expected" ||
+  edit_text end
+  if ! wait_notepad_text "$expected"; then
     MISMATCHES+=("$name: notepad expected to hold [$expected] after the paste, holds [$NOTEPAD_NOW]")
+    note "$name: in front: $(foreground_title -v); windows named Notepad: $(xdotool search --name Notepad getwindowname %@ 2>&1 | paste -sd '|')"
+  fi
   notepad_reset "$selection"
 }
 

@@ -31,7 +31,7 @@ check "$(set_picture 1)" right "$GOOGLE$GOOGLE_QUERY$S&lr=lang_nl&hl=nl&num=110"
 
 check "$(set_picture 3)" left "$BING/translator" "the Dutch set's Bing Translator picture,"
 # The selection is still selected in notepad; with the caret at the end the paste shows.
-edit_text end Notepad
+edit_text end
 wait_notepad_text "$S$S"'\r\n' ||
   fail "notepad holds [$NOTEPAD_NOW] after the translator's wait, expected the selection pasted and Enter"
 echo "ok: the selection was pasted into notepad and Enter pressed"
