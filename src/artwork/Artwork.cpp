@@ -111,6 +111,8 @@ const ArtworkDescription* Describe(const std::string& key) {
     return it == byKey.end() ? nullptr : &it->second;
 }
 
-const std::vector<std::string>& AllKeys() { return TheCatalogue().keys; }
+const std::vector<std::string>& AllKeys() {
+    return TheCatalogue().keys;
+}
 
 }  // namespace selvane::artwork

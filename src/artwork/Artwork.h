@@ -11,10 +11,22 @@ namespace selvane::artwork {
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
 };
-constexpr bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-constexpr bool operator!=(Rgb a, Rgb b) { return !(a == b); }
+constexpr bool operator==(Rgb a, Rgb b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+constexpr bool operator!=(Rgb a, Rgb b) {
+    return !(a == b);
+}
 
-enum class ArtKind { ServiceTile, TranslationTile, ToolbarGlyph, FlagTile, ProgramIcon, DragPicture, Decoration };
+enum class ArtKind {
+    ServiceTile,
+    TranslationTile,
+    ToolbarGlyph,
+    FlagTile,
+    ProgramIcon,
+    DragPicture,
+    Decoration
+};
 
 enum class Flag { None, US, Netherlands, Germany, France, Italy, Spain, Russia, China, UK };
 
@@ -45,6 +57,7 @@ struct Brand {
     Rgb background;
     Rgb foreground;
     TileShape shape;
+    bool serif = false;  // the short name in a serif face (the wikis)
 };
 
 struct ArtworkDescription {
@@ -52,9 +65,9 @@ struct ArtworkDescription {
     const Brand* brand = nullptr;  // service and translation tiles
     Rgb background;                // the brand's colours on tiles, the toolbar's on glyphs
     Rgb foreground;
-    std::string shortName;     // on service tiles; the translator's name on translation tiles
-    std::string caption;       // a second, smaller line under the short name ("Video", "GIF")
-    Flag flag = Flag::None;    // flag tiles, and the target language of translation tiles
+    std::string shortName;      // on service tiles; the translator's name on translation tiles
+    std::string caption;        // a second, smaller line under the short name ("Video", "GIF")
+    Flag flag = Flag::None;     // flag tiles, and the target language of translation tiles
     Glyph glyph = Glyph::None;  // toolbar glyphs
     bool hover = false;         // the larger hover version of a toolbar glyph
 };

@@ -15,38 +15,97 @@ struct PictureKey {
 
 constexpr PictureKey kPictures[] = {
     // toolbar
-    {1, "glyph/move"}, {12, "glyph/settings"}, {22, "glyph/close"}, {23, "glyph/end"},
-    {26, "glyph/pageup"}, {31, "glyph/homepage"}, {11, "drag"}, {28, "glyph/copy"},
-    {29, "glyph/cut"}, {30, "glyph/paste"}, {24, "glyph/home"}, {25, "glyph/pagedown"},
+    {1, "glyph/move"},
+    {12, "glyph/settings"},
+    {22, "glyph/close"},
+    {23, "glyph/end"},
+    {26, "glyph/pageup"},
+    {31, "glyph/homepage"},
+    {11, "drag"},
+    {28, "glyph/copy"},
+    {29, "glyph/cut"},
+    {30, "glyph/paste"},
+    {24, "glyph/home"},
+    {25, "glyph/pagedown"},
     {27, "glyph/tab"},
     // Google search row, and the hidden British picture
-    {2, "google/us"}, {3, "google/nl"}, {4, "google/de"}, {5, "google/fr"}, {7, "google/it"},
-    {8, "google/es"}, {9, "google/ru"}, {10, "google/cn"}, {6, "google/uk"},
+    {2, "google/us"},
+    {3, "google/nl"},
+    {4, "google/de"},
+    {5, "google/fr"},
+    {7, "google/it"},
+    {8, "google/es"},
+    {9, "google/ru"},
+    {10, "google/cn"},
+    {6, "google/uk"},
     // search engines
-    {149, "tile/duckduckgo"}, {14, "tile/bing"}, {15, "tile/yahoo"}, {16, "tile/dogpile"},
-    {17, "tile/swisscows"}, {18, "tile/yandex"}, {19, "tile/startpage"}, {148, "tile/baidu"},
+    {149, "tile/duckduckgo"},
+    {14, "tile/bing"},
+    {15, "tile/yahoo"},
+    {16, "tile/dogpile"},
+    {17, "tile/swisscows"},
+    {18, "tile/yandex"},
+    {19, "tile/startpage"},
+    {148, "tile/baidu"},
     // video
-    {20, "tile/youtube"}, {21, "tile/vimeo"}, {156, "tile/bing/video"}, {157, "tile/yandex/video"},
+    {20, "tile/youtube"},
+    {21, "tile/vimeo"},
+    {156, "tile/bing/video"},
+    {157, "tile/yandex/video"},
     // social media
-    {169, "tile/facebook"}, {170, "tile/twitter"}, {171, "tile/reddit"}, {172, "tile/socialsearcher"},
+    {169, "tile/facebook"},
+    {170, "tile/twitter"},
+    {171, "tile/reddit"},
+    {172, "tile/socialsearcher"},
     // meta-search engines
-    {150, "tile/metacrawler"}, {151, "tile/entireweb"}, {152, "tile/yippy"}, {153, "tile/searchencrypt"},
-    {154, "tile/etools"}, {155, "tile/metager"}, {158, "tile/gibiru"}, {159, "tile/webcrawler"},
+    {150, "tile/metacrawler"},
+    {151, "tile/entireweb"},
+    {152, "tile/yippy"},
+    {153, "tile/searchencrypt"},
+    {154, "tile/etools"},
+    {155, "tile/metager"},
+    {158, "tile/gibiru"},
+    {159, "tile/webcrawler"},
     // encyclopedias and dictionaries
-    {13, "tile/wikipedia"}, {160, "tile/merriamwebster"}, {161, "tile/reversedictionary"},
-    {162, "tile/quillbot"}, {163, "tile/google/books"}, {164, "tile/relatedwords"},
-    {165, "tile/encyclopedia"}, {166, "tile/thefreedictionary"},
+    {13, "tile/wikipedia"},
+    {160, "tile/merriamwebster"},
+    {161, "tile/reversedictionary"},
+    {162, "tile/quillbot"},
+    {163, "tile/google/books"},
+    {164, "tile/relatedwords"},
+    {165, "tile/encyclopedia"},
+    {166, "tile/thefreedictionary"},
     // software downloads
-    {173, "tile/cnet"}, {174, "tile/softpedia"}, {175, "tile/softonic"}, {176, "tile/softwareinformer"},
-    {177, "tile/sourceforge"}, {178, "tile/tucows"}, {179, "tile/majorgeeks"}, {180, "tile/freewarefiles"},
+    {173, "tile/cnet"},
+    {174, "tile/softpedia"},
+    {175, "tile/softonic"},
+    {176, "tile/softwareinformer"},
+    {177, "tile/sourceforge"},
+    {178, "tile/tucows"},
+    {179, "tile/majorgeeks"},
+    {180, "tile/freewarefiles"},
     // mixed tools
-    {182, "tile/wiktionary"}, {183, "tile/lexico"}, {184, "tile/lsikeywords"}, {185, "tile/wayback"},
-    {186, "tile/whois"}, {187, "tile/instantdomain"}, {188, "tile/expireddomains"}, {189, "tile/elsevier"},
+    {182, "tile/wiktionary"},
+    {183, "tile/lexico"},
+    {184, "tile/lsikeywords"},
+    {185, "tile/wayback"},
+    {186, "tile/whois"},
+    {187, "tile/instantdomain"},
+    {188, "tile/expireddomains"},
+    {189, "tile/elsevier"},
     // images and GIFs
-    {190, "tile/giphy"}, {191, "tile/gifer"}, {192, "tile/tenor"}, {193, "tile/twitter/gif"},
-    {194, "tile/tumblr"}, {195, "tile/deviantart"}, {196, "tile/bing/gif"}, {197, "tile/imgur"},
+    {190, "tile/giphy"},
+    {191, "tile/gifer"},
+    {192, "tile/tenor"},
+    {193, "tile/twitter/gif"},
+    {194, "tile/tumblr"},
+    {195, "tile/deviantart"},
+    {196, "tile/bing/gif"},
+    {197, "tile/imgur"},
     // drag pictures and the lower area's decoration
-    {167, "drag"}, {168, "drag"}, {199, "decoration"},
+    {167, "drag"},
+    {168, "drag"},
+    {199, "decoration"},
 };
 
 // First picture of each translation set; the slots follow in translator order.
@@ -65,10 +124,10 @@ constexpr int kChineseDeepLSlot = 140;
 // Image1, Image12 and Image22 (the 1st, 11th and 21st) must show those pictures' glyphs.
 constexpr int kStoreFirst = 32;
 constexpr Glyph kStoreGlyphs[] = {
-    Glyph::Move,     Glyph::End,      Glyph::PageUp, Glyph::HomePage, Glyph::Copy,     Glyph::Cut,
-    Glyph::Paste,    Glyph::Home,     Glyph::PageDown, Glyph::Tab,    Glyph::Settings, Glyph::End,
-    Glyph::PageUp,   Glyph::HomePage, Glyph::Copy,   Glyph::Cut,      Glyph::Paste,    Glyph::Home,
-    Glyph::PageDown, Glyph::Tab,      Glyph::Close,  Glyph::End,      Glyph::PageUp,   Glyph::HomePage,
+    Glyph::Move,     Glyph::End,      Glyph::PageUp,   Glyph::HomePage, Glyph::Copy,     Glyph::Cut,
+    Glyph::Paste,    Glyph::Home,     Glyph::PageDown, Glyph::Tab,      Glyph::Settings, Glyph::End,
+    Glyph::PageUp,   Glyph::HomePage, Glyph::Copy,     Glyph::Cut,      Glyph::Paste,    Glyph::Home,
+    Glyph::PageDown, Glyph::Tab,      Glyph::Close,    Glyph::End,      Glyph::PageUp,   Glyph::HomePage,
     Glyph::Copy,     Glyph::Cut,
 };
 constexpr int kStorePictures = 2 * static_cast<int>(sizeof(kStoreGlyphs) / sizeof(kStoreGlyphs[0]));
@@ -94,7 +153,9 @@ const Brand* FindBrand(const std::string& id) {
     std::abort();  // the tables name only brands they define
 }
 
-std::string GoogleCountryKey(const std::string& code) { return "google/" + code; }
+std::string GoogleCountryKey(const std::string& code) {
+    return "google/" + code;
+}
 
 std::string TranslationKey(const std::string& translator, const std::string& code) {
     return "translate/" + translator + "/" + code;

@@ -28,19 +28,34 @@ inline constexpr Brand kBrands[] = {
     {"metacrawler", "MetaCrawler", "MC", {0x1C, 0x8A, 0xDB}, kWhiteInk, TileShape::RoundedSquare},
     {"entireweb", "Entireweb", "EW", {0x2E, 0xA4, 0x4F}, kWhiteInk, TileShape::RoundedSquare},
     {"yippy", "Yippy", "Yip", {0xD6, 0x24, 0x6E}, kWhiteInk, TileShape::Disc},
-    {"searchencrypt", "Search Encrypt", "SE", {0x22, 0x3A, 0x5E}, {0x7F, 0xD1, 0xFF}, TileShape::RoundedSquare},
+    {"searchencrypt",
+     "Search Encrypt",
+     "SE",
+     {0x22, 0x3A, 0x5E},
+     {0x7F, 0xD1, 0xFF},
+     TileShape::RoundedSquare},
     {"etools", "eTools", "eT", {0xC6, 0x28, 0x28}, kWhiteInk, TileShape::RoundedSquare},
     {"metager", "MetaGer", "MG", {0xFF, 0x80, 0x00}, kWhiteInk, TileShape::RoundedSquare},
     {"gibiru", "Gibiru", "Gib", {0x26, 0x4D, 0x73}, kWhiteInk, TileShape::Disc},
     {"webcrawler", "WebCrawler", "WC", {0x0B, 0x5E, 0x8E}, {0xFF, 0xC1, 0x07}, TileShape::RoundedSquare},
     // encyclopedias and dictionaries
-    {"wikipedia", "Wikipedia", "W", kWhiteish, kInk, TileShape::Disc},
+    {"wikipedia", "Wikipedia", "W", kWhiteish, kInk, TileShape::Disc, true},
     {"merriamwebster", "Merriam-Webster", "MW", {0x2F, 0x5F, 0x98}, kWhiteInk, TileShape::Disc},
-    {"reversedictionary", "Reverse Dictionary", "RD", {0x7B, 0x4F, 0x9D}, kWhiteInk, TileShape::RoundedSquare},
+    {"reversedictionary",
+     "Reverse Dictionary",
+     "RD",
+     {0x7B, 0x4F, 0x9D},
+     kWhiteInk,
+     TileShape::RoundedSquare},
     {"quillbot", "Quillbot", "Q", {0x49, 0x95, 0x57}, kWhiteInk, TileShape::RoundedSquare},
     {"relatedwords", "Related Words", "RW", {0x5D, 0x7A, 0x2E}, kWhiteInk, TileShape::RoundedSquare},
     {"encyclopedia", "Encyclopedia", "Enc", {0x8D, 0x6E, 0x63}, kWhiteInk, TileShape::RoundedSquare},
-    {"thefreedictionary", "TheFreeDictionary", "TFD", {0x1F, 0x4E, 0x79}, kWhiteInk, TileShape::RoundedSquare},
+    {"thefreedictionary",
+     "TheFreeDictionary",
+     "TFD",
+     {0x1F, 0x4E, 0x79},
+     kWhiteInk,
+     TileShape::RoundedSquare},
     // social media
     {"facebook", "Facebook", "f", {0x18, 0x77, 0xF2}, kWhiteInk, TileShape::RoundedSquare},
     {"twitter", "Twitter", "t", {0x1D, 0xA1, 0xF2}, kWhiteInk, TileShape::Disc},
@@ -56,12 +71,17 @@ inline constexpr Brand kBrands[] = {
     {"majorgeeks", "MajorGeeks", "MG", {0x37, 0x47, 0x4F}, {0xFF, 0xC1, 0x07}, TileShape::RoundedSquare},
     {"freewarefiles", "FreewareFiles", "FF", {0x68, 0x9F, 0x38}, kWhiteInk, TileShape::RoundedSquare},
     // mixed tools
-    {"wiktionary", "Wiktionary", "Wkt", kWhiteish, kInk, TileShape::RoundedSquare},
+    {"wiktionary", "Wiktionary", "Wkt", kWhiteish, kInk, TileShape::RoundedSquare, true},
     {"lexico", "Lexico", "Lex", {0x3F, 0x51, 0xB5}, kWhiteInk, TileShape::RoundedSquare},
     {"lsikeywords", "LSI Keywords", "LSI", {0x00, 0x79, 0x6B}, kWhiteInk, TileShape::RoundedSquare},
     {"wayback", "Wayback Machine", "WB", {0xAB, 0x2E, 0x33}, kWhiteInk, TileShape::RoundedSquare},
     {"whois", "Whois", "who", {0x2E, 0x7D, 0x32}, kWhiteInk, TileShape::RoundedSquare},
-    {"instantdomain", "Instant Domain Search", "IDS", {0x7C, 0x4D, 0xFF}, kWhiteInk, TileShape::RoundedSquare},
+    {"instantdomain",
+     "Instant Domain Search",
+     "IDS",
+     {0x7C, 0x4D, 0xFF},
+     kWhiteInk,
+     TileShape::RoundedSquare},
     {"expireddomains", "Expired Domains", "Exp", {0x5D, 0x40, 0x37}, kWhiteInk, TileShape::RoundedSquare},
     {"elsevier", "Elsevier", "Els", {0xFF, 0x6C, 0x00}, kWhiteInk, TileShape::RoundedSquare},
     // images and GIFs
@@ -155,14 +175,14 @@ struct Language {
 };
 
 inline constexpr Language kLanguages[] = {
-    {"us", Flag::US, true},      {"nl", Flag::Netherlands, true}, {"de", Flag::Germany, true},
-    {"fr", Flag::France, true},  {"it", Flag::Italy, true},       {"es", Flag::Spain, true},
-    {"ru", Flag::Russia, true},  {"cn", Flag::China, true},       {"uk", Flag::UK, false},
+    {"us", Flag::US, true},     {"nl", Flag::Netherlands, true}, {"de", Flag::Germany, true},
+    {"fr", Flag::France, true}, {"it", Flag::Italy, true},       {"es", Flag::Spain, true},
+    {"ru", Flag::Russia, true}, {"cn", Flag::China, true},       {"uk", Flag::UK, false},
 };
 
 // The translators in the slot order of every translation set.
-inline constexpr const char* kTranslators[] = {"deepl",    "google",  "bing",             "yandex",
-                                               "pons",     "linguee", "onlinetranslator", "dictionary"};
+inline constexpr const char* kTranslators[] = {"deepl",   "google",           "bing",      "yandex", "pons",
+                                               "linguee", "onlinetranslator", "dictionary"};
 
 struct GlyphName {
     Glyph glyph;
@@ -170,10 +190,10 @@ struct GlyphName {
 };
 
 inline constexpr GlyphName kGlyphNames[] = {
-    {Glyph::Move, "move"},   {Glyph::Settings, "settings"}, {Glyph::Close, "close"},
-    {Glyph::End, "end"},     {Glyph::PageUp, "pageup"},     {Glyph::HomePage, "homepage"},
-    {Glyph::Copy, "copy"},   {Glyph::Cut, "cut"},           {Glyph::Paste, "paste"},
-    {Glyph::Home, "home"},   {Glyph::PageDown, "pagedown"}, {Glyph::Tab, "tab"},
+    {Glyph::Move, "move"}, {Glyph::Settings, "settings"}, {Glyph::Close, "close"},
+    {Glyph::End, "end"},   {Glyph::PageUp, "pageup"},     {Glyph::HomePage, "homepage"},
+    {Glyph::Copy, "copy"}, {Glyph::Cut, "cut"},           {Glyph::Paste, "paste"},
+    {Glyph::Home, "home"}, {Glyph::PageDown, "pagedown"}, {Glyph::Tab, "tab"},
 };
 
 inline constexpr const char* kDragKey = "drag";

@@ -3,20 +3,14 @@
 // so a move within a group writes twice and the gaining button's value is what stays.
 #include <string>
 
+#include "services/TranslationSets.h"
+#include "shell/OptionTables.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
 namespace selvane {
-namespace {
 
-struct DateOption {
-    const char* button;
-    const char* handler;
-    const char* time;  // stored in "Time"
-};
-
-// "Search by Date".
-constexpr DateOption kDateOptions[] = {
+const DateOption kDateOptions[kDateOptionCount] = {
     {"RadioButton3", "RadioButton3Change", "all"},
     {"RadioButton13", "RadioButton13Change", "&as_qdr=h"},
     {"RadioButton4", "RadioButton4Change", "&as_qdr=d1"},
@@ -29,23 +23,13 @@ constexpr DateOption kDateOptions[] = {
     {"RadioButton26", "RadioButton26Change", "&as_qdr=y3"},
 };
 
-struct LanguageOption {
-    const char* button;
-    const char* handler;
-    const char* set;  // the translation set it shows at the top left of GroupBox3
-};
+namespace {
 
-// "Translation to".
-constexpr LanguageOption kLanguageOptions[] = {
-    {"RadioButton14", "RadioButton14Change", "GroupBox4"},   // English
-    {"RadioButton15", "RadioButton15Change", "GroupBox6"},   // German
-    {"RadioButton16", "RadioButton16Change", "GroupBox5"},   // Dutch
-    {"RadioButton17", "RadioButton17Change", "GroupBox7"},   // French
-    {"RadioButton18", "RadioButton18Change", "GroupBox8"},   // Spanish
-    {"RadioButton19", "RadioButton19Change", "GroupBox9"},   // Italian
-    {"Rusian", "RusianChange", "GroupBox10"},                // Russian
-    {"RadioButton20", "RadioButton20Change", "GroupBox11"},  // Chinese
-};
+// "Translation to": one handler per translation set, bound to its selector button (RadioButton14Change
+// "English", RadioButton15Change, RadioButton16Change, RadioButton17Change, RadioButton18Change,
+// RadioButton19Change, RusianChange, RadioButton20Change); each shows its own set at the top left of
+// GroupBox3 and hides the other seven.
+constexpr const char* kEnglishSelector = "RadioButton14";
 
 struct AlternativeRow {
     const char* button;
@@ -61,8 +45,9 @@ constexpr AlternativeRow kAlternativeRows[] = {
     {"Button11", "Button11Click", "buttonset2", "GroupBox28", "GroupBox26", 376},  // Images / Software
 };
 
-// The pictures whose hint display follows "ShowHint": every picture of the window but the store
-// pictures and the decoration Image199 (the design has no Image181 and no Image198).
+// The pictures whose hint display follows "ShowHint", the store pictures among them; the design has no
+// Image181 and no Image198, and the decoration Image199 has no hint. Image196 starts with its hint off
+// (its design state, which start-up leaves alone) and follows the box from its first change.
 struct PictureSpan {
     int first, last;
 };
@@ -73,7 +58,22 @@ T* FindAs(const TForm1& form, const std::string& name) {
     return dynamic_cast<T*>(form.Find(name));
 }
 
-void WriteFlag(const char* name, bool on) { RegWriteInteger(SettingsKey(), name, on ? 1 : 0); }
+void WriteFlag(const char* name, bool on) {
+    RegWriteInteger(SettingsKey(), name, on ? 1 : 0);
+}
+
+void ShowTranslationSet(TForm1& form, const services::TranslationSet& chosen) {
+    if (auto* set = FindAs<ui::GroupBox>(form, chosen.group)) {
+        set->SetVisible(true);
+        set->SetLeft(0);
+        set->SetTop(0);
+    }
+    for (const services::TranslationSet& other : services::kTranslationSets)
+        if (auto* set = FindAs<ui::GroupBox>(form, other.group); set && &other != &chosen)
+            set->SetVisible(false);
+    // Nothing reads it back: the English set is shown at every start.
+    if (std::string(chosen.selector) == kEnglishSelector) RegWriteString(SettingsKey(), "TranslateTo", "us");
+}
 
 }  // namespace
 
@@ -91,20 +91,9 @@ void TForm1::BindOptionHandlers() {
         if (auto* radio = FindAs<ui::RadioButton>(*this, option.button))
             radio->OnChange = [&option](ui::Control&) { RegWriteString(SettingsKey(), "Time", option.time); };
 
-    for (const LanguageOption& option : kLanguageOptions)
-        if (auto* radio = FindAs<ui::RadioButton>(*this, option.button))
-            radio->OnChange = [this, &option](ui::Control&) {
-                if (auto* set = FindAs<ui::GroupBox>(*this, option.set)) {
-                    set->SetVisible(true);
-                    set->SetLeft(0);
-                    set->SetTop(0);
-                }
-                for (const LanguageOption& other : kLanguageOptions)
-                    if (auto* set = FindAs<ui::GroupBox>(*this, other.set); set && &other != &option)
-                        set->SetVisible(false);
-                // Nothing reads it back: the English set is shown at every start.
-                if (&option == &kLanguageOptions[0]) RegWriteString(SettingsKey(), "TranslateTo", "us");
-            };
+    for (const services::TranslationSet& chosen : services::kTranslationSets)
+        if (auto* radio = FindAs<ui::RadioButton>(*this, chosen.selector))
+            radio->OnChange = [this, &chosen](ui::Control&) { ShowTranslationSet(*this, chosen); };
 
     if (auto* button10 = FindAs<ui::Button>(*this, "Button10"))
         button10->OnClick = [this](ui::Control& s) { Button10Click(s); };
@@ -125,21 +114,28 @@ void TForm1::Button5Click(ui::Control&) {
     WriteFlag("InNewTab", false);
 }
 
-void TForm1::CheckBox1Change(ui::Control&) { WriteFlag("InNewTab", CheckBox1->Checked()); }
+void TForm1::CheckBox1Change(ui::Control&) {
+    WriteFlag("InNewTab", CheckBox1->Checked());
+}
 
 void TForm1::CheckBox2Change(ui::Control&) {
     const bool on = CheckBox2->Checked();
     WriteFlag("ShowHint", on);
     for (const PictureSpan& span : kHintPictures)
         for (int n = span.first; n <= span.last; ++n)
-            if (auto* picture = FindAs<ui::Image>(*this, "Image" + std::to_string(n))) picture->SetShowHint(on);
+            if (auto* picture = FindAs<ui::Image>(*this, "Image" + std::to_string(n)))
+                picture->SetShowHint(on);
 }
 
 // The second-browser option is read from the box at every title check; it is not stored.
 void TForm1::CheckBox3Change(ui::Control&) {}
 
-void TForm1::RadioButton1Change(ui::Control&) { RegWriteInteger(SettingsKey(), "DoTranslate", 0); }
-void TForm1::RadioButton2Change(ui::Control&) { RegWriteInteger(SettingsKey(), "DoTranslate", 1); }
+void TForm1::RadioButton1Change(ui::Control&) {
+    RegWriteInteger(SettingsKey(), "DoTranslate", 0);
+}
+void TForm1::RadioButton2Change(ui::Control&) {
+    RegWriteInteger(SettingsKey(), "DoTranslate", 1);
+}
 
 namespace {
 void ToggleRow(TForm1& form, const AlternativeRow& row) {
@@ -149,8 +145,12 @@ void ToggleRow(TForm1& form, const AlternativeRow& row) {
 }
 }  // namespace
 
-void TForm1::Button10Click(ui::Control&) { ToggleRow(*this, kAlternativeRows[0]); }
-void TForm1::Button11Click(ui::Control&) { ToggleRow(*this, kAlternativeRows[1]); }
+void TForm1::Button10Click(ui::Control&) {
+    ToggleRow(*this, kAlternativeRows[0]);
+}
+void TForm1::Button11Click(ui::Control&) {
+    ToggleRow(*this, kAlternativeRows[1]);
+}
 
 void TForm1::ApplyRow(const std::string& flag, bool flagOne) {
     for (const AlternativeRow& row : kAlternativeRows) {

@@ -1,3 +1,8 @@
+#include <string>
+
+#include "handoff/Recognition.h"
+#include "handoff/ToolbarKeys.h"
+#include "services/Catalogue.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
@@ -34,9 +39,37 @@ std::string CheckedText(const TForm1& form, const OptionText (&options)[N]) {
 bool IsChecked(const ui::CheckBox* box) { return box && box->Checked(); }
 bool IsChecked(const ui::RadioButton* radio) { return radio && radio->Checked(); }
 
+// Image23Click, Image24Click, Image25Click, Image26Click, Image29Click, Image30Click: one key each.
+constexpr const char* kSingleKeyPictures[] = {"Image23", "Image24", "Image25", "Image26", "Image29", "Image30"};
+
+// Every picture of the design is named ImageN with N up to this (the store and the decoration included).
+constexpr int kLastPicture = 199;
+
 }  // namespace
 
-void TForm1::BindServiceActions() {}
+void TForm1::BindServiceActions() {
+    // Image2Click ... Image197Click and Image167Click: the catalogue's action of each picture that has one.
+    for (int n = 1; n <= kLastPicture; ++n) {
+        const std::string name = "Image" + std::to_string(n);
+        auto* picture = Find(name);
+        if (!picture || !services::HasClickAction(name)) continue;
+        picture->OnClick = [this, name](ui::Control&) { services::RunPictureClick(name, desktop, *this); };
+    }
+    for (const char* name : kSingleKeyPictures)
+        if (auto* picture = Find(name))
+            picture->OnClick = [this, name](ui::Control&) { handoff::ToolbarKeyClick(desktop, name); };
+    if (auto* picture = Find("Image27")) picture->OnClick = [this](ui::Control& s) { Image27Click(s); };
+    if (auto* picture = Find("Image28")) {
+        picture->OnClick = [this](ui::Control& s) { Image28Click(s); };
+        picture->OnDblClick = [this](ui::Control& s) { Image28DblClick(s); };
+    }
+    if (auto* button = Find("Button2")) button->OnClick = [this](ui::Control& s) { Button2Click(s); };
+}
+
+void TForm1::Button2Click(ui::Control&) { handoff::TitleCheck(desktop, *this); }
+void TForm1::Image27Click(ui::Control&) { handoff::BrowserTabClick(desktop, *this); }
+void TForm1::Image28Click(ui::Control&) { handoff::CopyClick(desktop, *this, ClickLatch, MergeBuffer); }
+void TForm1::Image28DblClick(ui::Control&) { handoff::MergeCopy(desktop, ClickLatch, MergeBuffer); }
 
 bool TForm1::LeftButtonChecked() { return IsChecked(RadioButton11); }
 bool TForm1::RightButtonChecked() { return IsChecked(RadioButton12); }

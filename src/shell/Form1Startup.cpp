@@ -6,37 +6,13 @@
 #include "shell/AddressFromNumberLists.h"
 #include "shell/DayCounter.h"
 #include "shell/ExePath.h"
+#include "shell/OptionTables.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
 
 namespace selvane {
 namespace {
-
-struct DateOption {
-    const char* button;
-    const char* time;  // the text of "Time"
-};
-
-constexpr DateOption kDateOptions[] = {
-    {"RadioButton3", "all"},         {"RadioButton13", "&as_qdr=h"}, {"RadioButton4", "&as_qdr=d1"},
-    {"RadioButton5", "&as_qdr=w1"},  {"RadioButton6", "&as_qdr=m1"}, {"RadioButton7", "&as_qdr=m2"},
-    {"RadioButton8", "&as_qdr=m3"},  {"RadioButton9", "&as_qdr=y1"}, {"RadioButton10", "&as_qdr=y2"},
-    {"RadioButton26", "&as_qdr=y3"},
-};
-
-// The two places of Panel1 where a setting chooses one of two rows.
-struct AlternativeRow {
-    const char* flag;
-    const char* whenOne;
-    const char* otherwise;
-    int top;
-};
-
-constexpr AlternativeRow kAlternativeRows[] = {
-    {"buttonset1", "GroupBox27", "GroupBox24", 315},
-    {"buttonset2", "GroupBox28", "GroupBox26", 376},
-};
 
 constexpr const char* kReadmeFile = "1-readme.txt";
 
@@ -139,15 +115,7 @@ void TForm1::Timer1Timer(ui::Timer&) {
     GroupBox3->SetTop(427);
 
     const std::string key = SettingsKey();
-    for (const AlternativeRow& row : kAlternativeRows) {
-        const bool one = RegReadInteger(key, row.flag) == 1;
-        Ctl(one ? row.otherwise : row.whenOne).SetVisible(false);
-        ui::Control& shown = Ctl(one ? row.whenOne : row.otherwise);
-        shown.SetVisible(true);
-        shown.SetLeft(0);
-        shown.SetTop(row.top);
-        shown.SendToBack();
-    }
+    for (const char* flag : {"buttonset1", "buttonset2"}) ApplyRow(flag, RegReadInteger(key, flag) == 1);
 
     Timer2.SetEnabled(true);
 }

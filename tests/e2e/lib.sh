@@ -121,6 +121,8 @@ recorder_wait_exact() {
 # directory $3 (default: the exe's folder). Sets SELVANE_PID.
 selvane_start() {
   local name=$1 folder=${2:-$E2E_DIR/app} cwd=${3:-}
+  # A main window left over from another start would be taken for this one's.
+  wait_for 5 bash -c '! xdotool search --onlyvisible --name "^Form1$"' || fail "a main window is already showing"
   mkdir -p "$folder"
   cp "$SELVANE_BUILD/Selvane.exe" "$folder/$name"
   [ -n "$cwd" ] || cwd=$folder
@@ -188,10 +190,12 @@ main_to_screen() {
   echo "$((x + $1)) $((y + $2))"
 }
 
-# A control's place in the main window is the sum of its Left/Top and those of its parents (the widget
-# layer gives panels and group boxes no client offset). Aim at the middle of a control: it forgives a pixel.
+# A control's place in the main window is the sum of its Left/Top and those of its parents, plus the
+# client offset of each group box on the way: 2 to the right, and below its caption 6/5 of its font's
+# height + 1 (the widget layer's rule). Aim at the middle of a control: it forgives a pixel.
 PANEL1_X=6 PANEL1_Y=25            # Panel1, the picture column
-GROUPBOX_DX=0 GROUPBOX_DY=0       # where a group box's children start inside it
+ROW_DX=2 ROW_DY=14                # the rows of pictures (group boxes in the default font, 11 pixels)
+SETTINGS_DX=2 SETTINGS_DY=20      # the settings column's group boxes (Arial, 16 pixels)
 
 # --- input and screen ------------------------------------------------------------------------------------
 
@@ -223,6 +227,7 @@ window_shot() { import -window "$1" "$2"; }
 # its window, gives it the keyboard focus and selects the whole text. Sets NOTEPAD_WINDOW and NOTEPAD_PID.
 notepad_start() {
   local text=$1 file=$E2E_DIR/note.txt
+  NOTEPAD_TITLE='note.txt - Notepad'
   mkdir -p "$E2E_DIR"
   { printf '\xff\xfe'; printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE; } >"$file"
   ( cd "$E2E_DIR" && exec "$SELVANE_WINE" notepad "$(win_path "$file")" ) >>"$E2E_DIR/notepad.out" 2>&1 &
@@ -242,6 +247,20 @@ notepad_focus() {
   read -r x y w h < <(window_geometry "$NOTEPAD_WINDOW")
   xdotool mousemove $((x + w / 2)) $((y + h / 2))
   xdotool windowfocus --sync "$NOTEPAD_WINDOW" 2>/dev/null || xdotool windowfocus "$NOTEPAD_WINDOW"
+  # Wine follows a change of the X focus only; make notepad its foreground window as well.
+  wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$NOTEPAD_TITLE" || fail "notepad cannot come to the front"
+  sleep 0.3
+}
+
+# The caption of Wine's foreground window: the one that has the keyboard.
+foreground_title() { wine_run "$(win_path "$E2E_TOOLS/foreground.exe")"; }
+
+# Replaces notepad's text with $1 (ASCII: it is typed) and selects it all.
+notepad_retype() {
+  notepad_focus
+  xdotool key --window 0 ctrl+a BackSpace
+  xdotool type --delay 30 -- "$1"
+  xdotool key --window 0 ctrl+a
   sleep 0.3
 }
 

@@ -10,7 +10,9 @@
 namespace selvane::artwork {
 namespace {
 
-std::string Picture(int number) { return "Image" + std::to_string(number); }
+std::string Picture(int number) {
+    return "Image" + std::to_string(number);
+}
 
 std::vector<int> Range(int first, int last) {
     std::vector<int> numbers;
@@ -72,8 +74,8 @@ TEST(Artwork, EveryPictureOfTheDesignHasADescribedKeyOfItsKind) {
 }
 
 TEST(Artwork, NamesWithoutAPictureHaveNoKey) {
-    for (const char* name : {"Image181", "Image198", "Image0", "Image200", "Image", "Image01", "image1", "Label5",
-                             "Image1x", "Image99999999999", ""})
+    for (const char* name : {"Image181", "Image198", "Image0", "Image200", "Image", "Image01", "image1",
+                             "Label5", "Image1x", "Image99999999999", ""})
         EXPECT_EQ(KeyForPicture(name), "") << name;
     EXPECT_EQ(Describe(""), nullptr);
     EXPECT_EQ(Describe("tile/nosuchservice"), nullptr);
@@ -116,7 +118,8 @@ TEST(Artwork, TranslationTilesShowTheSetsFlagAndTheSlotsTranslator) {
     const std::vector<std::pair<int, Flag>> sets = {
         {84, Flag::US},     {92, Flag::Germany}, {100, Flag::Netherlands}, {108, Flag::France},
         {116, Flag::Spain}, {124, Flag::Italy},  {132, Flag::Russia},      {140, Flag::China}};
-    const char* const slots[] = {"DeepL", "Google", "Bing", "Yandex", "PONS", "Linguee", "Online", "Dictionary"};
+    const char* const slots[] = {"DeepL", "Google",  "Bing",   "Yandex",
+                                 "PONS",  "Linguee", "Online", "Dictionary"};
     for (auto [first, flag] : sets) {
         for (int slot = 0; slot < 8; ++slot) {
             const ArtworkDescription& d = DescriptionOf(first + slot);
@@ -131,9 +134,9 @@ TEST(Artwork, TranslationTilesShowTheSetsFlagAndTheSlotsTranslator) {
 
 TEST(Artwork, ToolbarPicturesShowTheirKeys) {
     const std::vector<std::pair<int, Glyph>> toolbar = {
-        {1, Glyph::Move},     {12, Glyph::Settings}, {22, Glyph::Close},   {23, Glyph::End},
-        {26, Glyph::PageUp},  {31, Glyph::HomePage}, {28, Glyph::Copy},    {29, Glyph::Cut},
-        {30, Glyph::Paste},   {24, Glyph::Home},     {25, Glyph::PageDown}, {27, Glyph::Tab}};
+        {1, Glyph::Move},    {12, Glyph::Settings}, {22, Glyph::Close},    {23, Glyph::End},
+        {26, Glyph::PageUp}, {31, Glyph::HomePage}, {28, Glyph::Copy},     {29, Glyph::Cut},
+        {30, Glyph::Paste},  {24, Glyph::Home},     {25, Glyph::PageDown}, {27, Glyph::Tab}};
     for (auto [number, glyph] : toolbar) {
         EXPECT_EQ(DescriptionOf(number).glyph, glyph) << Picture(number);
         EXPECT_FALSE(DescriptionOf(number).hover) << Picture(number);

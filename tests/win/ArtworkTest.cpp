@@ -1,7 +1,6 @@
 // Paints every artwork key into a real GDI bitmap and looks at the pixels.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +19,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // A top-down 32-bit bitmap selected into a memory DC, filled white.
 class Surface {
-public:
+  public:
     Surface(int width, int height) : width_(width), height_(height) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -28,7 +27,7 @@ public:
         info.bmiHeader.biHeight = -height;
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
-        bitmap_ = GdiObject(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
+        bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
         select_.emplace(dc_.Get(), bitmap_.Get());
         RECT all{0, 0, width, height};
         FillRect(dc_.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -45,11 +44,11 @@ public:
         return colours;
     }
 
-private:
+  private:
     int width_, height_;
     void* bits_ = nullptr;
-    MemoryDc dc_;
-    GdiObject bitmap_;
+    UniqueMemoryDc dc_{CreateCompatibleDC(nullptr)};
+    UniqueHbitmap bitmap_;
     std::optional<SelectedObject> select_;
 };
 
@@ -114,13 +113,13 @@ TEST(ArtworkPainting, CreateProgramIconMasksTheWhite) {
     ASSERT_NE(icon, nullptr);
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(icon, &info));
-    GdiObject mask(info.hbmMask), colour(info.hbmColor);
+    UniqueHbitmap mask(info.hbmMask), colour(info.hbmColor);
     BITMAP bm{};
     ASSERT_TRUE(GetObject(mask.Get(), sizeof(bm), &bm));
     EXPECT_EQ(bm.bmWidth, 32);
     // Read the mask back as 32-bit pixels: set (white) where transparent, clear where the emblem is.
     Surface surface(32, 32);
-    MemoryDc source;
+    UniqueMemoryDc source(CreateCompatibleDC(nullptr));
     {
         SelectedObject select(source.Get(), mask.Get());
         BitBlt(surface.Dc(), 0, 0, 32, 32, source.Get(), 0, 0, SRCCOPY);

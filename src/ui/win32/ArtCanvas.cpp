@@ -7,35 +7,24 @@
 
 namespace selvane::ui::win32 {
 
-GdiObject& GdiObject::operator=(GdiObject&& o) noexcept {
-    if (this != &o) {
-        if (h_) DeleteObject(h_);
-        h_ = o.h_;
-        o.h_ = nullptr;
-    }
-    return *this;
+COLORREF ToColorRef(artwork::Rgb c) {
+    return RGB(c.r, c.g, c.b);
 }
-
-GdiObject::~GdiObject() {
-    if (h_) DeleteObject(h_);
-}
-
-COLORREF ToColorRef(artwork::Rgb c) { return RGB(c.r, c.g, c.b); }
 
 namespace {
 
 // Brush and pen of one colour, selected for as long as the guard lives.
 class Paint {
-public:
+  public:
     Paint(HDC dc, artwork::Rgb c)
         : brush_(CreateSolidBrush(ToColorRef(c))),
           pen_(CreatePen(PS_SOLID, 1, ToColorRef(c))),
           selectBrush_(dc, brush_.Get()),
           selectPen_(dc, pen_.Get()) {}
 
-private:
-    GdiObject brush_;
-    GdiObject pen_;
+  private:
+    UniqueHbrush brush_;
+    UniqueHpen pen_;
     SelectedObject selectBrush_;
     SelectedObject selectPen_;
 };
@@ -60,9 +49,9 @@ int Canvas::Len(double u) const {
 }
 
 void Canvas::Fill(double left, double top, double right, double bottom, artwork::Rgb c) const {
-    GdiObject brush(CreateSolidBrush(ToColorRef(c)));
+    UniqueHbrush brush(CreateSolidBrush(ToColorRef(c)));
     RECT r = Box(left, top, right, bottom);
-    FillRect(dc_, &r, static_cast<HBRUSH>(brush.Get()));
+    FillRect(dc_, &r, brush.Get());
 }
 
 void Canvas::RoundBox(double left, double top, double right, double bottom, double radius,
@@ -73,9 +62,9 @@ void Canvas::RoundBox(double left, double top, double right, double bottom, doub
     ::RoundRect(dc_, r.left, r.top, r.right, r.bottom, d, d);
 }
 
-void Canvas::OutlineRoundBox(double left, double top, double right, double bottom, double radius, double width,
-                             artwork::Rgb c) const {
-    GdiObject pen(CreatePen(PS_INSIDEFRAME, Len(width), ToColorRef(c)));
+void Canvas::OutlineRoundBox(double left, double top, double right, double bottom, double radius,
+                             double width, artwork::Rgb c) const {
+    UniqueHpen pen(CreatePen(PS_INSIDEFRAME, Len(width), ToColorRef(c)));
     SelectedObject selectPen(dc_, pen.Get());
     SelectedObject selectBrush(dc_, GetStockObject(NULL_BRUSH));
     RECT r = Box(left, top, right, bottom);
@@ -90,7 +79,7 @@ void Canvas::Ellipse(double left, double top, double right, double bottom, artwo
 }
 
 void Canvas::Ring(double left, double top, double right, double bottom, double width, artwork::Rgb c) const {
-    GdiObject pen(CreatePen(PS_INSIDEFRAME, Len(width), ToColorRef(c)));
+    UniqueHpen pen(CreatePen(PS_INSIDEFRAME, Len(width), ToColorRef(c)));
     SelectedObject selectPen(dc_, pen.Get());
     SelectedObject selectBrush(dc_, GetStockObject(NULL_BRUSH));
     RECT r = Box(left, top, right, bottom);
@@ -134,13 +123,15 @@ void Canvas::Text(const std::string& utf8, double left, double top, double right
     // A bold Arial line is about 1.15 em high; start from the box height, then shrink to fit the width.
     int em = std::max(1, static_cast<int>(boxHeight / 1.15));
     for (int attempt = 0; attempt < 4; ++attempt) {
-        GdiObject font(CreateFontW(-em, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, face));
+        UniqueHfont font(CreateFontW(-em, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                     DEFAULT_PITCH, face));
         SelectedObject selectFont(dc_, font.Get());
         SIZE size{};
         GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
         if (size.cx > boxWidth && em > 1 && attempt < 3) {
-            em = std::max(1, std::min(em - 1, static_cast<int>(em * static_cast<double>(boxWidth) / size.cx)));
+            em =
+                std::max(1, std::min(em - 1, static_cast<int>(em * static_cast<double>(boxWidth) / size.cx)));
             continue;
         }
         const int oldMode = SetBkMode(dc_, TRANSPARENT);
@@ -164,17 +155,17 @@ RECT DeviceBox(HDC dc, RECT r) {
 
 }  // namespace
 
-SavedDc Canvas::ClipRoundBox(double left, double top, double right, double bottom, double radius) const {
+ClippedDc Canvas::ClipRoundBox(double left, double top, double right, double bottom, double radius) const {
     RECT r = DeviceBox(dc_, Box(left, top, right, bottom));
     const int d = 2 * Len(radius);
-    GdiObject region(CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, d, d));
-    return SavedDc(dc_, static_cast<HRGN>(region.Get()));
+    UniqueHrgn region(CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, d, d));
+    return ClippedDc(dc_, region.Get());
 }
 
-SavedDc Canvas::ClipEllipse(double left, double top, double right, double bottom) const {
+ClippedDc Canvas::ClipEllipse(double left, double top, double right, double bottom) const {
     RECT r = DeviceBox(dc_, Box(left, top, right, bottom));
-    GdiObject region(CreateEllipticRgn(r.left, r.top, r.right, r.bottom));
-    return SavedDc(dc_, static_cast<HRGN>(region.Get()));
+    UniqueHrgn region(CreateEllipticRgn(r.left, r.top, r.right, r.bottom));
+    return ClippedDc(dc_, region.Get());
 }
 
 }  // namespace selvane::ui::win32

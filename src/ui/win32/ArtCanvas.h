@@ -1,5 +1,5 @@
 #pragma once
-// Drawing helpers for the painted artwork: GDI objects with RAII guards, and a canvas that maps a
+// Drawing helpers for the painted artwork: a canvas that maps a
 // 100 by 100 unit square onto the target rectangle, so every picture stretches to whatever size it gets.
 #include <windows.h>
 
@@ -8,65 +8,27 @@
 #include <vector>
 
 #include "artwork/Artwork.h"
+#include "platform/win32/Handles.h"
 
 namespace selvane::ui::win32 {
 
-// Owns one GDI object (brush, pen, font, region, bitmap); move-only.
-class GdiObject {
-public:
-    explicit GdiObject(HGDIOBJ h = nullptr) : h_(h) {}
-    GdiObject(GdiObject&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
-    GdiObject& operator=(GdiObject&& o) noexcept;
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject();
-    HGDIOBJ Get() const { return h_; }
+using platform::win32::SavedDcState;
+using platform::win32::SelectedObject;
+using platform::win32::UniqueHbitmap;
+using platform::win32::UniqueHbrush;
+using platform::win32::UniqueHfont;
+using platform::win32::UniqueHpen;
+using platform::win32::UniqueMemoryDc;
+using UniqueHrgn =
+    platform::win32::UniqueHandle<platform::win32::NullTraits<HRGN, platform::win32::DeleteGdiObject<HRGN>>>;
 
-private:
-    HGDIOBJ h_;
-};
+// Saves the DC state and narrows its clip region to a region (copied; the caller keeps it) until it ends.
+class ClippedDc {
+  public:
+    ClippedDc(HDC dc, HRGN clip) : saved_(dc) { ExtSelectClipRgn(dc, clip, RGN_AND); }
 
-// Selects an object into a DC and puts the previous one back on exit; declare it after the object.
-class SelectedObject {
-public:
-    SelectedObject(HDC dc, HGDIOBJ h) : dc_(dc), old_(SelectObject(dc, h)) {}
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
-    ~SelectedObject() { SelectObject(dc_, old_); }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-// Saves the DC state (clip region, modes, colours) and restores it on exit.
-class SavedDc {
-public:
-    explicit SavedDc(HDC dc) : dc_(dc), id_(SaveDC(dc)) {}
-    // Also narrows the clip region to the given region (copied; the caller keeps it).
-    SavedDc(HDC dc, HRGN clip) : SavedDc(dc) { ExtSelectClipRgn(dc, clip, RGN_AND); }
-    SavedDc(const SavedDc&) = delete;
-    SavedDc& operator=(const SavedDc&) = delete;
-    ~SavedDc() { RestoreDC(dc_, id_); }
-
-private:
-    HDC dc_;
-    int id_;
-};
-
-// A memory DC compatible with the screen, deleted on exit.
-class MemoryDc {
-public:
-    MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    ~MemoryDc() {
-        if (dc_) DeleteDC(dc_);
-    }
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
+  private:
+    SavedDcState saved_;
 };
 
 COLORREF ToColorRef(artwork::Rgb c);
@@ -76,7 +38,7 @@ struct UnitPoint {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(HDC dc, const RECT& rect) : dc_(dc), rect_(rect) {}
     HDC Dc() const { return dc_; }
 
@@ -101,15 +63,15 @@ public:
               const wchar_t* face = L"Arial") const;
 
     // Limits drawing to a rounded box or an ellipse until the returned guard ends.
-    SavedDc ClipRoundBox(double left, double top, double right, double bottom, double radius) const;
-    SavedDc ClipEllipse(double left, double top, double right, double bottom) const;
+    ClippedDc ClipRoundBox(double left, double top, double right, double bottom, double radius) const;
+    ClippedDc ClipEllipse(double left, double top, double right, double bottom) const;
 
     // A canvas on a part of this one, for drawing a picture inside a picture (a flag inside a tile).
     Canvas Sub(double left, double top, double right, double bottom) const {
         return Canvas(dc_, Box(left, top, right, bottom));
     }
 
-private:
+  private:
     HDC dc_;
     RECT rect_;
 };

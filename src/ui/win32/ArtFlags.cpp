@@ -55,7 +55,8 @@ void Star(const Canvas& canvas, double cx, double cy, double radius, Rgb c) {
 
 void PaintUs(const Canvas& canvas) {
     constexpr Rgb kRed{0xB2, 0x22, 0x34}, kBlue{0x3C, 0x3B, 0x6E};
-    for (int i = 0; i < 13; ++i) canvas.Fill(0, i * 100.0 / 13, 100, (i + 1) * 100.0 / 13, i % 2 ? kFlagWhite : kRed);
+    for (int i = 0; i < 13; ++i)
+        canvas.Fill(0, i * 100.0 / 13, 100, (i + 1) * 100.0 / 13, i % 2 ? kFlagWhite : kRed);
     const double cantonBottom = 7 * 100.0 / 13;
     canvas.Fill(0, 0, 42, cantonBottom, kBlue);
     // A few stars as dots, in the canton's staggered rows.
@@ -95,10 +96,14 @@ void PaintFlag(const Canvas& canvas, Flag flag) {
     for (const Tricolour& t : kTricolours)
         if (t.flag == flag) return PaintTricolour(canvas, t);
     switch (flag) {
-        case Flag::US: return PaintUs(canvas);
-        case Flag::China: return PaintChina(canvas);
-        case Flag::UK: return PaintUk(canvas);
-        default: return;
+        case Flag::US:
+            return PaintUs(canvas);
+        case Flag::China:
+            return PaintChina(canvas);
+        case Flag::UK:
+            return PaintUk(canvas);
+        default:
+            return;
     }
 }
 

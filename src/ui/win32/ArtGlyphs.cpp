@@ -43,7 +43,9 @@ void Close(const Canvas& c, Rgb fg) {
 }
 
 // A key with its name under a symbol (End, Home, Page Up, Page Down).
-void KeyLabel(const Canvas& c, const char* name, Rgb fg) { c.Text(name, 10, 56, 90, 88, fg); }
+void KeyLabel(const Canvas& c, const char* name, Rgb fg) {
+    c.Text(name, 10, 56, 90, 88, fg);
+}
 
 void End(const Canvas& c, Rgb fg) {
     c.Bar({18, 32}, {60, 32}, 8, fg);
@@ -88,7 +90,8 @@ void HomePage(const Canvas& c, Rgb fg, Rgb bg) {
 void Sheet(const Canvas& c, double left, double top, double right, double bottom, Rgb fg, Rgb bg) {
     c.Fill(left, top, right, bottom, fg);
     const double w = right - left;
-    for (double y = top + 10; y < bottom - 6; y += 10) c.Fill(left + w * 0.18, y, right - w * 0.18, y + 4, bg);
+    for (double y = top + 10; y < bottom - 6; y += 10)
+        c.Fill(left + w * 0.18, y, right - w * 0.18, y + 4, bg);
 }
 
 void Copy(const Canvas& c, Rgb fg, Rgb bg) {
@@ -121,19 +124,32 @@ void Tab(const Canvas& c, Rgb fg, Rgb bg) {
 
 void PaintGlyph(const Canvas& canvas, Glyph glyph, Rgb foreground, Rgb background) {
     switch (glyph) {
-        case Glyph::Move: return Move(canvas, foreground);
-        case Glyph::Settings: return Settings(canvas, foreground, background);
-        case Glyph::Close: return Close(canvas, foreground);
-        case Glyph::End: return End(canvas, foreground);
-        case Glyph::PageUp: return PageUp(canvas, foreground);
-        case Glyph::HomePage: return HomePage(canvas, foreground, background);
-        case Glyph::Copy: return Copy(canvas, foreground, background);
-        case Glyph::Cut: return Cut(canvas, foreground);
-        case Glyph::Paste: return Paste(canvas, foreground, background);
-        case Glyph::Home: return Home(canvas, foreground);
-        case Glyph::PageDown: return PageDown(canvas, foreground);
-        case Glyph::Tab: return Tab(canvas, foreground, background);
-        case Glyph::None: return;
+        case Glyph::Move:
+            return Move(canvas, foreground);
+        case Glyph::Settings:
+            return Settings(canvas, foreground, background);
+        case Glyph::Close:
+            return Close(canvas, foreground);
+        case Glyph::End:
+            return End(canvas, foreground);
+        case Glyph::PageUp:
+            return PageUp(canvas, foreground);
+        case Glyph::HomePage:
+            return HomePage(canvas, foreground, background);
+        case Glyph::Copy:
+            return Copy(canvas, foreground, background);
+        case Glyph::Cut:
+            return Cut(canvas, foreground);
+        case Glyph::Paste:
+            return Paste(canvas, foreground, background);
+        case Glyph::Home:
+            return Home(canvas, foreground);
+        case Glyph::PageDown:
+            return PageDown(canvas, foreground);
+        case Glyph::Tab:
+            return Tab(canvas, foreground, background);
+        case Glyph::None:
+            return;
     }
 }
 

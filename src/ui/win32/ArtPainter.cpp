@@ -1,6 +1,7 @@
 #include "ui/win32/ArtPainter.h"
 
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 #include "artwork/Artwork.h"
@@ -19,7 +20,28 @@ constexpr Rgb kEdge{0xA0, 0xA8, 0xB0};
 constexpr Rgb kPaper{0xFA, 0xFA, 0xFA};
 constexpr double kTileRadius = 22;
 
-bool IsLight(Rgb c) { return c.r * 299 + c.g * 587 + c.b * 114 > 230 * 1000; }
+// The first serif face this system has: Windows has Times New Roman, Wine often only its substitutes.
+const wchar_t* SerifFace() {
+    static const wchar_t* const face = [] {
+        const wchar_t* const candidates[] = {L"Times New Roman", L"Liberation Serif", L"DejaVu Serif"};
+        UniqueMemoryDc probe(CreateCompatibleDC(nullptr));
+        for (const wchar_t* candidate : candidates) {
+            UniqueHfont font(CreateFontW(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                         DEFAULT_PITCH, candidate));
+            SelectedObject select(probe.Get(), font.Get());
+            wchar_t chosen[LF_FACESIZE] = {};
+            GetTextFaceW(probe.Get(), LF_FACESIZE, chosen);
+            if (_wcsicmp(chosen, candidate) == 0) return candidate;
+        }
+        return L"Arial";
+    }();
+    return face;
+}
+
+bool IsLight(Rgb c) {
+    return c.r * 299 + c.g * 587 + c.b * 114 > 230 * 1000;
+}
 
 // The tile's outline, filled; light tiles get an edge so that they stand out on the white window.
 void TileBackground(const Canvas& c, TileShape shape, Rgb bg) {
@@ -46,10 +68,11 @@ void PaintServiceTile(const Canvas& c, const ArtworkDescription& d) {
     }
     TileBackground(c, d.brand->shape, bg);
     const double inset = d.brand->shape == TileShape::Disc ? 17 : 9;
+    const wchar_t* face = d.brand->serif ? SerifFace() : L"Arial";
     if (d.caption.empty()) {
-        c.Text(d.shortName, inset, 18, 100 - inset, 82, fg);
+        c.Text(d.shortName, inset, 18, 100 - inset, 82, fg, face);
     } else {
-        c.Text(d.shortName, inset, 12, 100 - inset, 60, fg);
+        c.Text(d.shortName, inset, 12, 100 - inset, 60, fg, face);
         c.Fill(inset + 6, 62, 100 - inset - 6, 65, fg);
         c.Text(d.caption, inset + 2, 66, 100 - inset - 2, 90, fg);
     }
@@ -58,7 +81,7 @@ void PaintServiceTile(const Canvas& c, const ArtworkDescription& d) {
 // A Google country picture: the country's flag with the Google badge in its corner.
 void PaintFlagTile(const Canvas& c, const ArtworkDescription& d) {
     {
-        SavedDc clip = c.ClipRoundBox(0, 0, 100, 100, kTileRadius);
+        ClippedDc clip = c.ClipRoundBox(0, 0, 100, 100, kTileRadius);
         PaintFlag(c, d.flag);
     }
     c.Ellipse(46, 46, 100, 100, kEdge);
@@ -118,12 +141,13 @@ void PaintDecoration(const Canvas& c, const ArtworkDescription& d) {
     c.Text("Selvane", 18, 27, 60, 39, d.background);
     c.Ring(74, 27, 80, 36, 3, d.background);
     c.Bar({79, 35}, {83, 39}, 3, d.background);
-    const char* const brands[] = {"tile/bing", "tile/duckduckgo", "tile/wikipedia", "tile/youtube",
-                                  "translate/deepl/de", "tile/yandex", "tile/reddit", "tile/sourceforge"};
+    const char* const brands[] = {"tile/bing",    "tile/duckduckgo",    "tile/wikipedia",
+                                  "tile/youtube", "translate/deepl/de", "tile/yandex",
+                                  "tile/reddit",  "tile/sourceforge"};
+    // Cells of 15 by 22 units are about square on the picture's 202 by 139 pixels.
     for (int i = 0; i < 8; ++i) {
-        const double left = 10 + (i % 4) * 21, top = 47 + (i / 4) * 23;
-        const std::string key = brands[i];
-        PaintArtwork(c.Dc(), c.Box(left, top, left + 17, top + 20), key);
+        const double left = 12 + (i % 4) * 20, top = 46 + (i / 4) * 24;
+        PaintArtwork(c.Dc(), c.Box(left, top, left + 15, top + 22), brands[i]);
     }
 }
 
@@ -132,16 +156,23 @@ void PaintDecoration(const Canvas& c, const ArtworkDescription& d) {
 void PaintArtwork(HDC dc, const RECT& rect, const std::string& key) {
     const ArtworkDescription* d = artwork::Describe(key);
     if (!d || rect.right <= rect.left || rect.bottom <= rect.top) return;
-    SavedDc saved(dc);
+    SavedDcState saved(dc);
     const Canvas c(dc, rect);
     switch (d->kind) {
-        case ArtKind::ServiceTile: return PaintServiceTile(c, *d);
-        case ArtKind::FlagTile: return PaintFlagTile(c, *d);
-        case ArtKind::TranslationTile: return PaintTranslationTile(c, *d);
-        case ArtKind::ToolbarGlyph: return PaintGlyphTile(c, *d);
-        case ArtKind::DragPicture: return PaintDragPicture(c, *d);
-        case ArtKind::ProgramIcon: return PaintProgramIcon(c, *d);
-        case ArtKind::Decoration: return PaintDecoration(c, *d);
+        case ArtKind::ServiceTile:
+            return PaintServiceTile(c, *d);
+        case ArtKind::FlagTile:
+            return PaintFlagTile(c, *d);
+        case ArtKind::TranslationTile:
+            return PaintTranslationTile(c, *d);
+        case ArtKind::ToolbarGlyph:
+            return PaintGlyphTile(c, *d);
+        case ArtKind::DragPicture:
+            return PaintDragPicture(c, *d);
+        case ArtKind::ProgramIcon:
+            return PaintProgramIcon(c, *d);
+        case ArtKind::Decoration:
+            return PaintDecoration(c, *d);
     }
 }
 
@@ -155,10 +186,10 @@ HICON CreateProgramIcon(int size) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    GdiObject colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueHbitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!colour.Get() || !bits) return nullptr;
     {
-        MemoryDc memory;
+        UniqueMemoryDc memory(CreateCompatibleDC(nullptr));
         if (!memory.Get()) return nullptr;
         SelectedObject select(memory.Get(), colour.Get());
         PaintArtwork(memory.Get(), RECT{0, 0, size, size}, artwork::kProgramIcon);
@@ -178,11 +209,11 @@ HICON CreateProgramIcon(int size) {
                 p |= 0xFF000000u;
             }
         }
-    GdiObject maskBitmap(CreateBitmap(size, size, 1, 1, mask.data()));
+    UniqueHbitmap maskBitmap(CreateBitmap(size, size, 1, 1, mask.data()));
     ICONINFO icon{};
     icon.fIcon = TRUE;
-    icon.hbmMask = static_cast<HBITMAP>(maskBitmap.Get());
-    icon.hbmColor = static_cast<HBITMAP>(colour.Get());
+    icon.hbmMask = maskBitmap.Get();
+    icon.hbmColor = colour.Get();
     return CreateIconIndirect(&icon);  // copies both bitmaps
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "artwork/Artwork.h"
+#include "platform/win32/Handles.h"
 #include "ui/win32/ArtPainter.h"
 
 namespace {
@@ -19,24 +20,30 @@ std::vector<std::string> gKeys;
 SIZE NaturalSize(const std::string& key) {
     const auto* d = selvane::artwork::Describe(key);
     switch (d->kind) {
-        case ArtKind::TranslationTile: return {71, 71};
-        case ArtKind::ToolbarGlyph: return d->hover ? SIZE{34, 34} : SIZE{32, 32};
+        case ArtKind::TranslationTile:
+            return {71, 71};
+        case ArtKind::ToolbarGlyph:
+            return d->hover ? SIZE{34, 34} : SIZE{32, 32};
         case ArtKind::DragPicture:
-        case ArtKind::ProgramIcon: return {64, 64};
-        case ArtKind::Decoration: return {202, 139};
-        default: return {32, 32};
+        case ArtKind::ProgramIcon:
+            return {64, 64};
+        case ArtKind::Decoration:
+            return {202, 139};
+        default:
+            return {32, 32};
     }
 }
 
 void Paint(HWND window) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
+    selvane::platform::win32::PaintDc paint(window);
+    HDC dc = paint.Get();
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     int x = 8, y = 8, rowHeight = 0;
-    HFONT font = CreateFontW(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    selvane::platform::win32::UniqueHfont font(
+        CreateFontW(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial"));
+    selvane::platform::win32::SelectedObject selectFont(dc, font.Get());
     for (const std::string& key : gKeys) {
         SIZE s = NaturalSize(key);
         const int w = s.cx * gScale, h = s.cy * gScale;
@@ -54,15 +61,16 @@ void Paint(HWND window) {
         if (h > rowHeight) rowHeight = h;
         x += cellWidth;
     }
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-    EndPaint(window, &ps);
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case WM_PAINT: Paint(window); return 0;
-        case WM_DESTROY: PostQuitMessage(0); return 0;
+        case WM_PAINT:
+            Paint(window);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
     }
     return DefWindowProcW(window, message, w, l);
 }
@@ -84,8 +92,8 @@ int wmain(int argc, wchar_t** argv) {
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     RegisterClassW(&wc);
     HWND window = CreateWindowExW(0, wc.lpszClassName, L"artsheet", WS_POPUP | WS_VISIBLE, 0, 0,
-                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
+                                  nullptr, wc.hInstance, nullptr);
     if (!window) return 1;
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -21,7 +21,7 @@ sleep 0.5
 : >"$browser_log"
 
 # Image154 (eTools): Left 149 in "Meta Search Engines" at (0, 254) of Panel1.
-click_main $((PANEL1_X + GROUPBOX_DX + 149 + 16)) $((PANEL1_Y + 254 + GROUPBOX_DY + 1 + 16))
+click_main $((PANEL1_X + ROW_DX + 149 + 16)) $((PANEL1_Y + 254 + ROW_DY + 1 + 16))
 wait_for 10 grep -q '^enter ' "$browser_log" || fail "no Enter reached the address field: $(cat "$browser_log")"
 sleep 0.5  # the selection goes back on the clipboard after the Enter
 entered=$(grep '^enter ' "$browser_log" | tail -1)

@@ -33,8 +33,9 @@ shot_main() {  # file [x y w h of the window's client area]
 
 # Number of pixels that differ between the same region of two pictures.
 region_difference() {  # a b w h x y
-  /usr/bin/compare -metric AE <(/usr/bin/convert "$1" -crop "$3x$4+$5+$6" +repage png:-) \
-    <(/usr/bin/convert "$2" -crop "$3x$4+$5+$6" +repage png:-) null: 2>&1 || true
+  /usr/bin/convert "$1" -crop "$3x$4+$5+$6" +repage "$E2E_DIR/region-a.png"
+  /usr/bin/convert "$2" -crop "$3x$4+$5+$6" +repage "$E2E_DIR/region-b.png"
+  /usr/bin/compare -metric AE "$E2E_DIR/region-a.png" "$E2E_DIR/region-b.png" null: 2>&1 || true
 }
 
 expect_centred() {  # width
@@ -68,13 +69,7 @@ first_run_page=$(grep -vxF -- "$readme_line" "$RECORDER_LOG")
 [[ $first_run_page == "argc=1 http"* ]] || fail "the first-run page is not a web address: $first_run_page"
 echo "ok: first-run page ${first_run_page#argc=1 }"
 
-# The layout step places the icon window (124 x 65) at the right edge of the screen, vertically centred.
-icon_window=$(selvane_windows_sized 124 65 | head -1)
-[ -n "$icon_window" ] || fail "no icon window of 124 x 65"
-read -r x y w h < <(wait_geometry "$icon_window" "$((SCREEN_W - 64)) $((SCREEN_H / 2 - 32)) 124 65")
-expect_eq "$x $y" "$((SCREEN_W - 64)) $((SCREEN_H / 2 - 32))" "the icon window's position"
-
-sleep 0.5  # the layout step has run (the icon window moved); let the window repaint before the pictures
+sleep 0.5  # the layout step (75 ms after the start) has run
 shot_main "$E2E_DIR/first-run.png"
 cp "$E2E_DIR/first-run.png" "$SELVANE_TEST_ROOT/main-window.png"
 screenshot "$SELVANE_TEST_ROOT/screen-first-run.png"

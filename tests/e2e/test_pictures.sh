@@ -9,13 +9,12 @@ notepad_start "$selected"
 selvane_start Selvane.exe
 wait_main_window
 sleep 0.5  # the layout step
-focus_before=$(xdotool getwindowfocus)
-expect_eq "$focus_before" "$NOTEPAD_WINDOW" "the X focus before the click"
+expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front before the click"
 
 # Image11, the 64 x 64 drag picture at (234, 3) of Panel1: a left click activates nothing.
 click_main $((PANEL1_X + 234 + 32)) $((PANEL1_Y + 3 + 32))
 sleep 0.5
-expect_eq "$(xdotool getwindowfocus)" "$NOTEPAD_WINDOW" "the X focus after a click on a picture"
+expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front after a click on a picture"
 wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" set marker
 xdotool key --window 0 ctrl+c
 sleep 0.3
@@ -23,6 +22,6 @@ expect_eq "$(clipboard_text)" "$selected" "what notepad copies after the click (
 
 # "1 Week" (RadioButton5 at (175, 0), 67 x 20, in Panel2 at (46, 7) of "Search by Date" at (315, 254)).
 expect_reg "$SETTINGS_KEY" Time sz:all
-click_main $((315 + GROUPBOX_DX + 46 + 175 + 30)) $((254 + GROUPBOX_DY + 7 + 10))
+click_main $((315 + SETTINGS_DX + 46 + 175 + 30)) $((254 + SETTINGS_DY + 7 + 10))
 wait_reg "$SETTINGS_KEY" Time 'sz:&as_qdr=w1'
 echo "pictures: all checks passed"

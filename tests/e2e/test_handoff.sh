@@ -10,7 +10,7 @@ sleep 0.5
 settled=$(recorder_count)  # the first run's page
 
 # Image155 (MetaGer): Left 185, Top 1, 32 x 32 in "Meta Search Engines" at (0, 254) of Panel1.
-click_main $((PANEL1_X + GROUPBOX_DX + 185 + 16)) $((PANEL1_Y + 254 + GROUPBOX_DY + 1 + 16))
+click_main $((PANEL1_X + ROW_DX + 185 + 16)) $((PANEL1_Y + 254 + ROW_DY + 1 + 16))
 recorder_wait_lines $((settled + 1)) 10
 address=$(tail -1 "$RECORDER_LOG")
 address=${address#argc=1 }
@@ -19,17 +19,17 @@ address=${address#argc=1 }
 echo "ok: MetaGer received [$address]"
 
 # Notepad kept the focus and its selection.
-expect_eq "$(xdotool getwindowfocus)" "$NOTEPAD_WINDOW" "the X focus after the click"
+expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front after the click"
 wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" set marker
 xdotool key --window 0 ctrl+c
 sleep 0.3
 expect_eq "$(clipboard_text)" "$selected" "notepad's selection after the hand-off"
 
 # A double quote in the selection would end the browser's argument: it arrives as %22, in one argument.
-kill "$NOTEPAD_PID"; wait "$NOTEPAD_PID" 2>/dev/null || true
-notepad_start 'say "hi" now'
+notepad_retype 'say "hi" now'
+expect_eq "$(notepad_selection)" 'say "hi" now' "notepad's new selection"
 settled=$(recorder_count)
-click_main $((PANEL1_X + GROUPBOX_DX + 185 + 16)) $((PANEL1_Y + 254 + GROUPBOX_DY + 1 + 16))
+click_main $((PANEL1_X + ROW_DX + 185 + 16)) $((PANEL1_Y + 254 + ROW_DY + 1 + 16))
 recorder_wait_lines $((settled + 1)) 10
 address=$(tail -1 "$RECORDER_LOG")
 [[ $address == "argc=1 https://"*"/meta/meta.ger3?eingabe=say %22hi%22 now" ]] ||

@@ -1,0 +1,74 @@
+// The commands that are neither options nor services: the tray menu, the settings, close and homepage
+// pictures and the hidden About button.
+#include "shell/Form1WindowBindings.h"
+#include "shell/Homepage.h"
+#include "shell/SettingsStore.h"
+#include "shell/TForm1.h"
+#include "shell/TForm2.h"
+
+namespace selvane {
+namespace {
+
+constexpr int kWideWidth = 663;    // settings column shown
+constexpr int kNarrowWidth = 312;  // settings column cut off
+constexpr int kMainHeight = 657;
+
+void ShowAbout() {
+    if (Form2) Form2->Show();
+}
+
+}  // namespace
+
+void TForm1::MenuItem1Click() {
+    ShowAbout();
+}
+
+// Widens the window only; MainWidth stays, so the auto-hide area keeps the narrow width.
+void TForm1::MenuItem2Click() {
+    RegWriteInteger(SettingsKey(), "Settings", 1);
+    SetWidth(kWideWidth);
+    SetHeight(kMainHeight);
+}
+
+void TForm1::MenuItem3Click() {
+    Close();
+}
+void TForm1::MenuItem4Click() {
+    OpenHomepage(*this);
+}
+
+void TForm1::Image12Click(ui::Control&) {
+    bool open = RegReadInteger(SettingsKey(), "Settings") == 1;
+    RegWriteInteger(SettingsKey(), "Settings", open ? 0 : 1);
+    MainWidth = open ? kNarrowWidth : kWideWidth;
+    SetWidth(MainWidth);
+    SetHeight(kMainHeight);
+}
+
+void TForm1::Image22Click(ui::Control&) {
+    Close();
+}
+void TForm1::Image31Click(ui::Control&) {
+    OpenHomepage(*this);
+}
+void TForm1::Button4Click(ui::Control&) {
+    ShowAbout();
+}
+
+void BindCommandHandlers(TForm1& form) {
+    struct Click {
+        const char* control;
+        void (TForm1::*handler)(ui::Control&);
+    };
+    static const Click kClicks[] = {
+        {"Image12", &TForm1::Image12Click},
+        {"Image22", &TForm1::Image22Click},
+        {"Image31", &TForm1::Image31Click},
+        {"Button4", &TForm1::Button4Click},  // hidden; the design may leave it out
+    };
+    for (const auto& click : kClicks)
+        if (ui::Control* control = form.Find(click.control))
+            control->OnClick = [&form, h = click.handler](ui::Control& s) { (form.*h)(s); };
+}
+
+}  // namespace selvane

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fakes/MainWindowFixture.h"
+
+namespace selvane {
+namespace {
+
+// What a click action found when it ran: the button selector, the latch, and who sent it.
+struct ActionRun {
+    bool left, right;
+    int latch;
+    bool sentByMainWindow;
+    bool buttonStillDown;
+};
+
+class PictureButtonsTest : public ::testing::Test, protected testing::MainWindowFixture {
+  protected:
+    void SetUp() override {
+        StartAndLayOut();
+        form->Show();
+    }
+
+    // Puts a recording action in place of the picture's real click action.
+    void Record(const std::string& name) {
+        Ctl(name).OnClick = [this](ui::Control& sender) {
+            runs.push_back({form->RadioButton11->Checked(), form->RadioButton12->Checked(), form->ClickLatch,
+                            &sender == form.get(), buttonDown});
+        };
+    }
+    // The middle of the lower half: inside the picture before and after its hover shift, and below the
+    // picture column, which covers the top of the translation sets.
+    ui::Point Target(const std::string& name) const {
+        const ui::Control& c = Ctl(name);
+        ui::Point p = c.FormOrigin();
+        return {p.x + c.Width() / 2, p.y + c.Height() * 3 / 4};
+    }
+    // The pointer moves onto the picture (its enter handler runs), so later presses land on it.
+    ui::Point Over(const std::string& name) {
+        ui::Point p = Target(name);
+        form->Mouse().Move(p, {});
+        EXPECT_EQ(form->Mouse().HitTest(p), &Ctl(name)) << name << " is covered";
+        return p;
+    }
+    void Down(ui::Point p, ui::MouseButton b = ui::MouseButton::Left, bool dbl = false) {
+        buttonDown = true;
+        form->Mouse().ButtonDown(p, b, dbl, {});
+    }
+    void Up(ui::Point p, ui::MouseButton b = ui::MouseButton::Left) {
+        buttonDown = false;
+        form->Mouse().ButtonUp(p, b, {});
+    }
+    void ClickAt(ui::Point p, ui::MouseButton b = ui::MouseButton::Left, bool dbl = false) {
+        Down(p, b, dbl);
+        Up(p, b);
+    }
+    bool Left() const { return form->RadioButton11->Checked(); }
+    bool Right() const { return form->RadioButton12->Checked(); }
+
+    std::vector<ActionRun> runs;
+    bool buttonDown = false;
+    const ui::Point outside{650, 20};  // the settings column, no picture
+};
+
+TEST_F(PictureButtonsTest, ALeftClickRunsTheActionOnceAsALeftClickAndReleasesTheLatch) {
+    EXPECT_FALSE(Left());
+    EXPECT_FALSE(Right());
+    for (const char* name : {"Image2", "Image10", "Image84", "Image150", "Image173", "Image27", "Image28"}) {
+        SCOPED_TRACE(name);
+        runs.clear();
+        Record(name);
+        ClickAt(Over(name));
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_TRUE(runs[0].left);
+        EXPECT_FALSE(runs[0].right);
+        EXPECT_EQ(runs[0].latch, 1);
+        EXPECT_FALSE(runs[0].buttonStillDown);
+        EXPECT_EQ(form->ClickLatch, 0);
+    }
+}
+
+TEST_F(PictureButtonsTest, ARightPressRunsTheActionAtOnceWithTheMainWindowAsSender) {
+    Record("Image150");
+    ui::Point p = Over("Image150");
+    Down(p, ui::MouseButton::Right);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].right);
+    EXPECT_FALSE(runs[0].left);
+    EXPECT_EQ(runs[0].latch, 1);
+    EXPECT_TRUE(runs[0].buttonStillDown);
+    EXPECT_TRUE(runs[0].sentByMainWindow);
+    EXPECT_EQ(form->ClickLatch, 1);
+    Up(p, ui::MouseButton::Right);
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(form->ClickLatch, 0);
+}
+
+TEST_F(PictureButtonsTest, ALeftPressReleasedOutsideRunsNothingButStillReleasesTheLatch) {
+    Record("Image14");
+    Down(Over("Image14"));
+    ui::ShiftState held;
+    held.left = true;
+    form->Mouse().Move(outside, held);
+    Up(outside);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(form->ClickLatch, 0);
+    EXPECT_TRUE(Left());
+}
+
+TEST_F(PictureButtonsTest, ARightPressDuringAHeldLeftPressIsIgnored) {
+    Record("Image14");
+    ui::Point p = Over("Image14");
+    Down(p);
+    Down(p, ui::MouseButton::Right);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_FALSE(Right());
+    Up(p);  // the left release: the framework's click, as a left click
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].left);
+}
+
+TEST_F(PictureButtonsTest, AMiddlePressDoesNothingAndItsReleaseClearsTheLatch) {
+    Record("Image14");
+    ui::Point p = Over("Image14");
+    form->ClickLatch = 1;
+    Down(p, ui::MouseButton::Middle);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_FALSE(Left());
+    EXPECT_FALSE(Right());
+    Up(p, ui::MouseButton::Middle);
+    EXPECT_EQ(form->ClickLatch, 0);
+    ClickAt(p, ui::MouseButton::Middle);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(PictureButtonsTest, ALeftDoubleClickRunsTheActionOnceThenHidesTheWindowUnlessAutoHide) {
+    for (bool autoHide : {false, true}) {
+        SCOPED_TRACE(autoHide ? "AutoHide" : "no AutoHide");
+        runs.clear();
+        form->CheckBox5->SetChecked(autoHide);
+        form->Show();  // checking AutoHide collapses the window; the icon brings it back
+        Record("Image173");
+        ui::Point p = Over("Image173");
+        ClickAt(p);
+        ClickAt(p, ui::MouseButton::Left, true);
+        EXPECT_EQ(runs.size(), 1u);
+        EXPECT_EQ(form->Visible(), autoHide);
+        EXPECT_TRUE(Left());
+    }
+}
+
+TEST_F(PictureButtonsTest, AHiddenWindowLeavesItsPictureAtItsDesignPlaceWithTheLatchReleased) {
+    const ui::Rect design = Ctl("Image173").Bounds();
+    ui::Point p = Over("Image173");
+    ClickAt(p);
+    ClickAt(p, ui::MouseButton::Left, true);
+    ASSERT_FALSE(form->Visible());
+    const ui::Rect now = Ctl("Image173").Bounds();
+    EXPECT_EQ(now.left, design.left);
+    EXPECT_EQ(now.top, design.top);
+    EXPECT_EQ(form->ClickLatch, 0);
+}
+
+TEST_F(PictureButtonsTest, ARightDoubleClickRunsTheActionTwiceAndHidesNothing) {
+    Ctl<ui::RadioButton>("RadioButton16").SetChecked(true);  // the Dutch set
+    Record("Image100");
+    ui::Point p = Over("Image100");
+    ClickAt(p, ui::MouseButton::Right);
+    ClickAt(p, ui::MouseButton::Right, true);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[1].right);
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(PictureButtonsTest, TheCopyPictureDoubleClickCopiesTwiceAndMergesWithoutHiding) {
+    desktop.selection = "alpha";
+    ui::Point p = Over("Image28");
+    ClickAt(p);
+    ClickAt(p, ui::MouseButton::Left, true);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(desktop.Effects(), (std::vector<std::string>{"\"^c\"", "\"^c\"", "put alpha ", "\"{right}\""}));
+    EXPECT_EQ(form->MergeBuffer, "alpha ");
+}
+
+TEST_F(PictureButtonsTest, PicturesWithoutThePressFamilyRunNothingOnTheRightButton) {
+    for (const char* name : {"Image23", "Image24", "Image25", "Image26", "Image29", "Image30", "Image31",
+                             "Image12", "Image22"}) {
+        SCOPED_TRACE(name);
+        Record(name);
+        ClickAt(Over(name), ui::MouseButton::Right);
+        EXPECT_TRUE(runs.empty());
+        EXPECT_FALSE(Right());
+        EXPECT_EQ(form->ClickLatch, 0);
+    }
+    desktop.trace.clear();
+    ClickAt(Over("Image23"));  // a left click runs it
+    EXPECT_EQ(runs.size(), 1u);
+}
+
+TEST_F(PictureButtonsTest, HoverShiftsByItsFamilyAndTheLeaveReturnsExactlyToTheDesignPlace) {
+    const struct {
+        const char* picture;
+        int dx, dy;
+        bool leaveClearsLatch;
+    } cases[] = {
+        {"Image2", 5, 5, true},  {"Image91", 5, 5, true},  {"Image172", 5, 5, true},
+        {"Image10", 6, 5, true}, {"Image21", 6, 5, true},  {"Image27", 2, 2, true},
+        {"Image28", 2, 2, true}, {"Image23", 2, 2, false}, {"Image31", 2, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const ui::Rect design = Ctl(c.picture).Bounds();
+        Over(c.picture);
+        EXPECT_EQ(Ctl(c.picture).Left(), design.left - c.dx);
+        EXPECT_EQ(Ctl(c.picture).Top(), design.top - c.dy);
+        form->ClickLatch = 1;
+        form->Mouse().Move(outside, {});
+        const ui::Rect after = Ctl(c.picture).Bounds();
+        EXPECT_EQ(after.left, design.left);
+        EXPECT_EQ(after.top, design.top);
+        EXPECT_EQ(after.width, design.width);
+        EXPECT_EQ(form->ClickLatch, c.leaveClearsLatch ? 0 : 1);
+    }
+}
+
+TEST_F(PictureButtonsTest, TheSwapPicturesShowTheLargerStoreImageWhileHoveredAndTheirDesignAfter) {
+    const struct {
+        const char* picture;
+        const char* hover;
+        const char* normal;  // holds the design image
+        int grow;
+    } cases[] = {{"Image1", "Image32", "Image33", 12},
+                 {"Image12", "Image52", "Image53", 10},
+                 {"Image22", "Image72", "Image73", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto& picture = Ctl<ui::Image>(c.picture);
+        const ui::Rect design = picture.Bounds();
+        Over(c.picture);
+        EXPECT_EQ(picture.Picture(), Ctl<ui::Image>(c.hover).Picture());
+        EXPECT_EQ(picture.Width(), design.width + c.grow);
+        EXPECT_EQ(picture.Height(), design.height + c.grow);
+        EXPECT_EQ(picture.Left(), design.left - 5);
+        EXPECT_EQ(picture.Top(), design.top - 5);
+        form->Mouse().Move(outside, {});
+        EXPECT_EQ(picture.Picture(), Ctl<ui::Image>(c.normal).Picture());
+        const ui::Rect after = picture.Bounds();
+        EXPECT_EQ(after.left, design.left);
+        EXPECT_EQ(after.top, design.top);
+        EXPECT_EQ(after.width, design.width);
+        EXPECT_EQ(after.height, design.height);
+    }
+}
+
+TEST_F(PictureButtonsTest, TheDragPicturesAndTheDecorationNeitherShiftNorLatch) {
+    for (const char* name : {"Image11", "Image168", "Image199"}) {
+        SCOPED_TRACE(name);
+        const ui::Rect design = Ctl(name).Bounds();
+        ui::Point p = Over(name);
+        EXPECT_EQ(Ctl(name).Left(), design.left);
+        Down(p, ui::MouseButton::Right);
+        EXPECT_EQ(form->ClickLatch, 0);
+        EXPECT_FALSE(Right());
+        Up(p, ui::MouseButton::Right);
+        form->Mouse().Move(outside, {});
+    }
+}
+
+}  // namespace
+}  // namespace selvane
