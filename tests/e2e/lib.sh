@@ -256,13 +256,14 @@ notepad_focus() {
   xdotool mousemove $((x + w / 2)) $((y + h / 2))
   xdotool windowfocus --sync "$NOTEPAD_WINDOW" 2>/dev/null || xdotool windowfocus "$NOTEPAD_WINDOW"
   # Wine follows a change of the X focus only; make notepad its foreground window as well.
-  wait_for 5 wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$NOTEPAD_TITLE" ||
-    fail "notepad cannot come to the front; in front: $(wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" -v)"
+  wait_for 5 bring_to_front "$NOTEPAD_TITLE" || fail "notepad cannot come to the front; in front: $(foreground_title -v)"
   sleep 0.3
 }
 
-# The caption of Wine's foreground window: the one that has the keyboard.
+# The caption of Wine's foreground window, the one that has the keyboard ("-v" adds its class and owner).
 foreground_title() { wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" "$@"; }
+# Makes the window with caption $1 Wine's foreground window.
+bring_to_front() { foreground_title set "$1"; }
 
 # Replaces notepad's text with $1 (ASCII: it is typed) and selects it all.
 notepad_retype() {
@@ -303,7 +304,7 @@ browserlike_start() {
   read -r x y w h < <(window_geometry "$BROWSER_WINDOW")
   xdotool mousemove $((x + w / 2)) $((y + h / 2))
   xdotool windowfocus "$BROWSER_WINDOW"
-  wine_run "$(win_path "$E2E_TOOLS/foreground.exe")" set "$BROWSER_TITLE" || fail "the browser-like window cannot come to the front"
+  bring_to_front "$BROWSER_TITLE" || fail "the browser-like window cannot come to the front"
   sleep 0.3
 }
 

@@ -131,6 +131,12 @@ expect_address() {
   fi
 }
 
+# The same, for a test that stops at the first mismatch: fails with it, or says what opened.
+expect_opened() {  # place button expected what
+  expect_address "$1" "$2" "$3" "$4" || fail "${MISMATCHES[-1]}"
+  echo "ok: $4 $2 opened [$3]"
+}
+
 # Waits until notepad holds $1 (escaped as edittext writes it), for at most 15 s; sets NOTEPAD_NOW.
 wait_notepad_text() {
   local end=$((SECONDS + 15))

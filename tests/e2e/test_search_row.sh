@@ -17,23 +17,18 @@ notepad_start "$S"
 clipboard_put 'stale clipboard'
 start_in_front_of_notepad
 
-check() {  # place button expected what
-  expect_address "$1" "$2" "$3" "$4" || fail "${MISMATCHES[-1]}"
-  echo "ok: $4 $2 opened [$3]"
-}
-
-check "$G_NL" left "$DUTCH_SEARCH" "G-nl in search mode,"
-check "$G_NL" right "$DUTCH_TRANSLATION" "G-nl in search mode,"
+expect_opened "$G_NL" left "$DUTCH_SEARCH" "G-nl in search mode,"
+expect_opened "$G_NL" right "$DUTCH_TRANSLATION" "G-nl in search mode,"
 
 click_option "$TRANSLATION_MODE"
 wait_reg "$SETTINGS_KEY" DoTranslate dword:1
-check "$G_NL" left "$DUTCH_TRANSLATION" "G-nl in translation mode,"
-check "$G_NL" right "$DUTCH_SEARCH" "G-nl in translation mode,"
+expect_opened "$G_NL" left "$DUTCH_TRANSLATION" "G-nl in translation mode,"
+expect_opened "$G_NL" right "$DUTCH_SEARCH" "G-nl in translation mode,"
 
 click_option "$ONE_WEEK"
 wait_reg "$SETTINGS_KEY" Time 'sz:&as_qdr=w1'
-check "$YOUTUBE" left "https://www.youtube.com/results?search_query=$S&sp=EgIIAw%253D%253D" "YouTube with 1 Week,"
-check "$G_NL" right "$DUTCH_SEARCH&as_qdr=w1" "G-nl with 1 Week,"
+expect_opened "$YOUTUBE" left "https://www.youtube.com/results?search_query=$S&sp=EgIIAw%253D%253D" "YouTube with 1 Week,"
+expect_opened "$G_NL" right "$DUTCH_SEARCH&as_qdr=w1" "G-nl with 1 Week,"
 
 # Dogpile into a window that Selvane takes for Chrome: the keystroke path, so nothing goes to the shell.
 browserlike_start "$S"

@@ -15,21 +15,16 @@ notepad_start "$CHINESE"
 clipboard_put 'stale clipboard'
 start_in_front_of_notepad
 
-check() {  # place button expected what
-  expect_address "$1" "$2" "$3" "$4" || fail "${MISMATCHES[-1]}"
-  echo "ok: $4 $2 opened [$3]"
-}
-
 click_option "$(language_button China)"
-check "$(set_picture 1)" left "$TRANSLATE/#auto/zh-CN/$CHINESE" "the Chinese set's first picture,"
+expect_opened "$(set_picture 1)" left "$TRANSLATE/#auto/zh-CN/$CHINESE" "the Chinese set's first picture,"
 
 notepad_reset "$S"
 click_option "$UP_ARROW"
 wait_reg "$SETTINGS_KEY" SearchResults dword:110
 click_option "$(language_button Dutch)"
-check "$(set_picture 1)" right "$GOOGLE$GOOGLE_QUERY$S&lr=lang_nl&hl=nl&num=110" "the Dutch set's DeepL picture,"
+expect_opened "$(set_picture 1)" right "$GOOGLE$GOOGLE_QUERY$S&lr=lang_nl&hl=nl&num=110" "the Dutch set's DeepL picture,"
 
-check "$(set_picture 3)" left "$BING/translator" "the Dutch set's Bing Translator picture,"
+expect_opened "$(set_picture 3)" left "$BING/translator" "the Dutch set's Bing Translator picture,"
 # The selection is still selected in notepad; with the caret at the end the paste shows.
 edit_text end
 wait_notepad_text "$S$S"'\r\n' ||

@@ -403,8 +403,9 @@ TEST_F(CommandTest, TheThreeHomepageCommandsOpenTheSameAddressOwnedByTheirWindow
     EXPECT_EQ(system.opened, (std::vector<std::string>{address, address, address}));
     EXPECT_EQ(system.owners, (std::vector<void*>{&form, &form, &about}));
     EXPECT_TRUE(desktop.trace.empty());  // no title check, no keystrokes, no clipboard
-    EXPECT_NE(address.find(about.Get<ui::Label>("Label3").Caption()),
-              std::string::npos);  // shown without its scheme
+    // The label shows the address without its scheme.
+    ASSERT_NE(address.find("://"), std::string::npos);
+    EXPECT_EQ(about.Get<ui::Label>("Label3").Caption(), address.substr(address.find("://") + 3));
 }
 
 TEST_F(CommandTest, AboutAndTheHiddenButtonShowTheAboutWindow) {
