@@ -68,6 +68,27 @@ TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
     EXPECT_EQ(desktop.ClipboardText(), "after");
 }
 
+TEST(Win32Clipboard, AWriteWhileAnotherHolderKeepsItOpenFailsAndLeavesItAsItWas) {
+    Win32Desktop desktop;
+    ASSERT_TRUE(desktop.SetClipboardText("before"));
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([opened, release] {
+        OpenClipboard(nullptr);
+        SetEvent(opened);
+        WaitForSingleObject(release, 5000);
+        CloseClipboard();
+    });
+    WaitForSingleObject(opened, INFINITE);
+    const bool written = desktop.SetClipboardText("after");
+    SetEvent(release);
+    holder.join();
+    CloseHandle(opened);
+    CloseHandle(release);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(desktop.ClipboardText(), "before");
+}
+
 // A top-level window with a multi-line EDIT whose key-down and character messages are logged.
 class KeyTarget {
   public:
