@@ -90,7 +90,7 @@ std::string ShellAddress(const AddressAround& around, const std::string& selecti
     std::vector<std::size_t> ends;
     for (std::size_t at = 1; at <= safe.size(); ++at) {
         const bool inCharacter = at < safe.size() && (static_cast<unsigned char>(safe[at]) & 0xC0) == 0x80;
-        const bool inEscape = (at >= 1 && safe[at - 1] == '%') || (at >= 2 && safe[at - 2] == '%');
+        const bool inEscape = safe[at - 1] == '%' || (at >= 2 && safe[at - 2] == '%');
         if (!inCharacter && !inEscape) ends.push_back(at);
     }
     // The longest start that fits: the address grows with every character kept.
@@ -111,8 +111,8 @@ void ShellPath(Desktop& desktop, const AddressAround& around, const std::string&
 }
 
 void ShellPath(Desktop& desktop, const std::string& address) {
-    ShellPath(
-        desktop, [&](const std::string&) { return address; }, "");
+    const auto fixed = [&](const std::string&) { return address; };
+    ShellPath(desktop, fixed, "");
 }
 
 bool KeystrokePath(Desktop& desktop, const std::string& address, const std::string& selection, int a, int b,
