@@ -171,7 +171,8 @@ class KeySender {
             count = static_cast<std::uint16_t>(ParseRepeatCount(text.substr(blank + 1)));
             text.resize(blank);
         }
-        const std::uint16_t code = text.size() == 1 ? KeyCodeOfCharacter(sink, text[0]) : LookUpSendKeyName(text);
+        const std::uint16_t code =
+            text.size() == 1 ? KeyCodeOfCharacter(sink, text[0]) : LookUpSendKeyName(text);
         if (code == kNoKey) return true;
         SendKeyWithModifiers(code, count, true);
         ReleaseHeldModifiers();

@@ -110,7 +110,7 @@ TEST(SendKeys, LettersTheLayoutLacksFallBackToTheirVirtualKeys) {
         {"^c", "11+ 43+ 43- 11-", true},
         {"^v{enter}", "11+ 56+ 56- 11- 0D+ 0D-", true},
         {"az", "41+ 41- 5A+ 5A-", true},
-        {"A", "10+ 41+ 41- 10-", true},   // a capital with Shift, as a US layout gives it
+        {"A", "10+ 41+ 41- 10-", true},    // a capital with Shift, as a US layout gives it
         {"{t}", "10+ 54+ 54- 10-", true},  // upper-cased before the mapping, as on a Latin layout
         {"1 ", "31+ 31- 20+ 20-", true},
         {"^\xE9", "11+ msg:Invalid KeyName 11-", true},  // only the Latin letters fall back

@@ -75,7 +75,8 @@ TEST(StartupOrder, TheLayoutStepRunsInTheMessageLoopEvenAfterAFailedWriteAtStart
         platform::SetRegistry(&registry);
         platform::SetSystem(&system);
         ui::SetBacking(&backing);
-        if (writeFails) registry.deniedKeys.insert(testing::InMemoryRegistry::Lower("software\\Selvane 1.0\\Selvane"));
+        if (writeFails)
+            registry.deniedKeys.insert(testing::InMemoryRegistry::Lower("software\\Selvane 1.0\\Selvane"));
 
         struct Seen {
             bool mainVisible = false, iconVisible = true, laidOut = false, triggerRunning = false;

@@ -253,8 +253,8 @@ TEST_F(StartupTest, AHandEditedScreenSizeNearTheIntLimitsPlacesTheIconWindowWith
         {kMin + 64, kMin, kMin, -1073741856},  // -2^31 / 2 - 32, exact
         {kMin + 63, 1080, kMin, 508},          // below the lowest left: kept at the limit
         {kMin, 1080, kMin, 508},
-        {kMax, kMax, kMax - 64, 1073741792},   // 1073741791.5 to the even neighbour
-        {0, -1, -64, -32},                     // -32.5 to the even neighbour
+        {kMax, kMax, kMax - 64, 1073741792},  // 1073741791.5 to the even neighbour
+        {0, -1, -64, -32},                    // -32.5 to the even neighbour
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

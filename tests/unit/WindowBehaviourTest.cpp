@@ -162,7 +162,7 @@ TEST_F(TriggerTest, AHandEditedScreenHeightNearTheIntLimitsPlacesTheWindowWithou
         {100, 200, kMin + 750, {110, kMin}},  // the lowest top the Part's arithmetic reaches
         {100, 200, kMin + 749, {110, kMin}},  // below it: kept at the limit
         {100, 200, kMin, {110, kMin}},
-        {100, -100, kMax, {110, -90}},        // a pointer left of or above the main screen: far from the bottom
+        {100, -100, kMax, {110, -90}},  // a pointer left of or above the main screen: far from the bottom
         {100, 200, kMax, {110, 210}},
         {kMax - 5, kMax - 5, kMax, {kMax, kMax - 750}},  // the offset kept at the limit, then lifted
         {kMin, kMin, 1080, {kMin + 10, kMin + 10}},

@@ -55,7 +55,8 @@ void PutClipboardUnicodeText(const std::wstring& text) {
 // Another program's text may hold a UTF-16 unit that is half of no pair: read and put back, it is the same.
 TEST(Win32Clipboard, UnpairedSurrogatesArePutBackExactlyAsRead) {
     Win32Desktop desktop;
-    for (const wchar_t* text : {L"lone \xD83D high", L"\xDE00 lone low", L"end \xDBFF", L"\xDE00\xD83D\U0001F600"}) {
+    for (const wchar_t* text :
+         {L"lone \xD83D high", L"\xDE00 lone low", L"end \xDBFF", L"\xDE00\xD83D\U0001F600"}) {
         PutClipboardUnicodeText(text);
         const std::string read = desktop.ClipboardText();
         desktop.SetClipboardText("the address");

@@ -87,8 +87,8 @@ Win32FormPeer::Win32FormPeer(Form& form, FontCache& fonts) : form_(form), fonts_
     const SIZE size = OuterSize();
     title_ = Widen(form.Caption());
     // WM_NCCREATE already took the handle; the window must not be destroyed by taking it twice.
-    HWND created = CreateWindowExW(exStyle_, kClassName, title_.c_str(), style_, form.Left(), form.Top(), size.cx,
-                                   size.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
+    HWND created = CreateWindowExW(exStyle_, kClassName, title_.c_str(), style_, form.Left(), form.Top(),
+                                   size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (hwnd_.Get() != created) hwnd_.Reset(created);
     if (s.colourKeyWhite) SetLayeredWindowAttributes(hwnd_.Get(), RGB(255, 255, 255), 0, LWA_COLORKEY);
     CreateTooltip();
