@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "handoff/ToolbarKeys.h"
 #include "handoff/win32/Win32Desktop.h"
 
 namespace selvane::handoff::win32 {
@@ -37,6 +39,30 @@ TEST(Win32Clipboard, NonAsciiTextRoundTripsAsUnicode) {
     desktop.SetClipboardText(kMixedText);
     EXPECT_EQ(ClipboardUnicodeText(), kMixedWide);  // what other programs read
     EXPECT_EQ(desktop.ClipboardText(), kMixedText);
+}
+
+void PutClipboardUnicodeText(const std::wstring& text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    CloseClipboard();
+}
+
+// Another program's text may hold a UTF-16 unit that is half of no pair: read and put back, it is the same.
+TEST(Win32Clipboard, UnpairedSurrogatesArePutBackExactlyAsRead) {
+    Win32Desktop desktop;
+    for (const wchar_t* text :
+         {L"lone \xD83D high", L"\xDE00 lone low", L"end \xDBFF", L"\xDE00\xD83D\U0001F600"}) {
+        PutClipboardUnicodeText(text);
+        const std::string read = desktop.ClipboardText();
+        desktop.SetClipboardText("the address");
+        desktop.SetClipboardText(read);
+        EXPECT_EQ(ClipboardUnicodeText(), text);
+    }
 }
 
 TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
@@ -183,6 +209,16 @@ TEST_F(Win32Foreground, NumLockTogglesTheThreadKeyStateOnly) {
     desktop.SendKeys("{numlock}");
     EXPECT_NE((GetKeyState(VK_NUMLOCK) & 1) != 0, before);
     EXPECT_TRUE(target->keyDowns.empty());
+}
+
+// Merge copies with nothing selected in the window in front: the clipboard's text, unpaired surrogate
+// and all, is gathered once, whatever the number of presses.
+TEST_F(Win32Foreground, MergeCopiesWithoutASelectionGatherTheClipboardTextOnceAndExactly) {
+    PutClipboardUnicodeText(L"alpha \xD83D");
+    int clickLatch = 0;
+    std::string mergeBuffer;
+    for (int press = 0; press < 4; ++press) MergeCopy(desktop, clickLatch, mergeBuffer);
+    EXPECT_EQ(ClipboardUnicodeText(), L"alpha \xD83D ");
 }
 
 TEST_F(Win32Foreground, ForegroundTitleIsTrimmedAnsi) {
