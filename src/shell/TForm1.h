@@ -25,6 +25,19 @@
 
 namespace selvane {
 
+// The main window's sizes: with the settings column shown or cut off, and its height in both.
+constexpr int kWideWidth = 663;
+constexpr int kNarrowWidth = 312;
+constexpr int kMainHeight = 657;
+
+// AutoHideState, with the values of the integer it stands for.
+enum class AutoHide {
+    Start = 0,
+    JustSwitched = 1,   // the box just changed, or the window just collapsed to the icon
+    Restored = 2,       // back from the icon; the pointer has not entered the window yet
+    PointerInside = 3,  // the pointer entered the window since: only now may a tick collapse it
+};
+
 class TForm1 : public ui::Form, public handoff::ActionHost {
 public:
     explicit TForm1(handoff::Desktop& desktop);
@@ -37,12 +50,12 @@ public:
 
     // Module state of the main window.
     std::string TodayStamp;
-    int MainWidth = 663;
+    int MainWidth = kWideWidth;
     int CursorX = 0, CursorY = 0;  // CursorPos
     int IconLeft = 0, IconTop = 0;
     int ClickLatch = 0;
     std::string MergeBuffer;
-    int AutoHideState = 0;
+    AutoHide AutoHideState = AutoHide::Start;
     int DragAnchorX = 0, DragAnchorY = 0;  // DragAnchor
 
     // Controls the code names.
@@ -59,11 +72,6 @@ public:
     ui::Timer Timer1{"Timer1"}, Timer2{"Timer2"}, Timer_AutoHide{"Timer_AutoHide"};
     ui::PopupMenu PopupMenu1{"PopupMenu1", {}};
     ui::TrayIcon TrayIcon1{"TrayIcon1"};
-
-    template <class T = ui::Control>
-    T& Ctl(const std::string& name) const {
-        return Get<T>(name);
-    }
 
     // Start-up
     void FormCreate(ui::Control& sender);

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "ui/Backing.h"
@@ -28,6 +29,7 @@ public:
     FormStyle style;
     Placement placement = Placement::Designed;
 
+    // A name is unique within the form: adding one that exists throws std::logic_error.
     template <class T>
     T& Add(std::string name, Control* parent) {
         auto owned = std::make_unique<T>(std::move(name));
@@ -35,10 +37,14 @@ public:
         Adopt(std::move(owned), parent ? parent : this);
         return ref;
     }
+    // Null when the form has no control of that name.
     Control* Find(const std::string& name) const;
-    template <class T>
+    // The control of that name as a T; throws std::logic_error when there is none or it is of another kind.
+    template <class T = Control>
     T& Get(const std::string& name) const {
-        return dynamic_cast<T&>(*Find(name));
+        auto* control = dynamic_cast<T*>(&Require(name));
+        if (!control) throw std::logic_error("control " + name + " of " + Name() + " is of another kind");
+        return *control;
     }
 
     void SetLeft(int v) override;
@@ -62,6 +68,7 @@ public:
 
 private:
     void Adopt(std::unique_ptr<Control> control, Control* parent);
+    Control& Require(const std::string& name) const;
     std::map<std::string, std::unique_ptr<Control>> owned_;
     std::unique_ptr<FormPeer> peer_;
     MouseDispatcher mouse_;

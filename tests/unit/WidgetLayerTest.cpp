@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,20 @@ TEST(RadioButton, TheLoserReportsFirstAndSiblingsOfOtherParentsStay) {
     f.Down(150, 50);       // a click on the group panel, not on a button
     f.Up(150, 50);
     EXPECT_TRUE(f.log.empty());
+}
+
+TEST(Form, ADuplicateOrUnknownNameFailsLoudly) {
+    Fixture f;
+    EXPECT_THROW(f.form.Add<Image>("Pic", &f.group), std::logic_error);
+    EXPECT_EQ(f.form.Find("Pic"), &f.pic);  // the first one stays, under its parent
+    EXPECT_EQ(f.pic.Parent(), &f.form);
+    EXPECT_EQ(f.group.Children().size(), 2u);
+    EXPECT_THROW(f.form.Add<Panel>("F", nullptr), std::logic_error);  // the form's own name
+
+    EXPECT_EQ(&f.form.Get<Image>("Pic"), &f.pic);
+    EXPECT_EQ(f.form.Find("Pict"), nullptr);
+    EXPECT_THROW(f.form.Get<Image>("Pict"), std::logic_error);
+    EXPECT_THROW(f.form.Get<RadioButton>("Pic"), std::logic_error);
 }
 
 }  // namespace
