@@ -43,7 +43,7 @@ public:
     virtual void ShowErrorBox(const std::string& message) = 0;
 };
 
-// The backing in use; the headless one until a platform installs its own.
+// The backing in use, installed by the program's entry (or a test); std::logic_error before that.
 Backing& CurrentBacking();
 void SetBacking(Backing* backing);
 
@@ -52,6 +52,9 @@ void SetBacking(Backing* backing);
 template <class F>
 void Dispatch(F&& handler);
 void ReportError(const std::string& message);
+// Reports the exception being handled as Dispatch does, whatever its type; for the catch-all of a window
+// procedure, which nothing may leave.
+void ReportCurrentException() noexcept;
 
 }  // namespace selvane::ui
 

@@ -52,8 +52,12 @@ void Win32Backing::Quit() {
 }
 
 void Win32Backing::ShowErrorBox(const std::string& message) {
+    win32::ShowErrorBox(title_, message);
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
     // Top-most, so that it is not hidden behind the main window, which stays above all others.
-    MessageBoxW(nullptr, platform::win32::Widen(message).c_str(), platform::win32::Widen(title_).c_str(),
+    MessageBoxW(nullptr, platform::win32::Widen(message).c_str(), platform::win32::Widen(title).c_str(),
                 MB_OK | MB_ICONERROR | MB_TOPMOST);
 }
 
