@@ -15,6 +15,7 @@ void TForm1::Create() {
     BindWindowHandlers();
     BindServiceActions();
     Realize();
+    desktop.SetOwnerWindow(Peer() ? Peer()->NativeHandle() : nullptr);
     Timer1.Realize();
     Timer2.Realize();
     Timer_AutoHide.Realize();
