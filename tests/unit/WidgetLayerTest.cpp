@@ -27,8 +27,9 @@ struct Fixture {
         pic.SetBounds(10, 10, 32, 32);
         group.SetBounds(100, 0, 100, 100);
         other.SetBounds(200, 0, 100, 100);
-        pic.OnMouseDown = [&](Control&, MouseButton b, ShiftState s, int, int) {
-            log.push_back(std::string(s.doubleClick ? "dbl-" : "") + (b == MouseButton::Left ? "down-L" : "down-R"));
+        pic.OnMouseDown = [&](Control&, MouseButton button, ShiftState s, int, int) {
+            log.push_back(std::string(s.doubleClick ? "dbl-" : "") +
+                          (button == MouseButton::Left ? "down-L" : "down-R"));
         };
         pic.OnMouseUp = [&](Control&, MouseButton, ShiftState, int, int) { log.push_back("up"); };
         pic.OnClick = [&](Control&) { log.push_back("click"); };
@@ -38,10 +39,10 @@ struct Fixture {
         for (RadioButton* r : {&a, &b, &c})
             r->OnChange = [&, r](Control&) { log.push_back(r->Name() + (r->Checked() ? "+" : "-")); };
     }
-    void Down(int x, int y, MouseButton b = MouseButton::Left, bool dbl = false) {
-        form.Mouse().ButtonDown({x, y}, b, dbl, {});
+    void Down(int x, int y, MouseButton button = MouseButton::Left, bool dbl = false) {
+        form.Mouse().ButtonDown({x, y}, button, dbl, {});
     }
-    void Up(int x, int y, MouseButton b = MouseButton::Left) { form.Mouse().ButtonUp({x, y}, b, {}); }
+    void Up(int x, int y, MouseButton button = MouseButton::Left) { form.Mouse().ButtonUp({x, y}, button, {}); }
 };
 
 TEST(MouseDispatcher, GesturesGiveTheEventsInTheFrameworkOrder) {

@@ -99,14 +99,14 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
     };
     const Case cases[] = {
         {"left click",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              SendMouse(MOUSEEVENTF_LEFTDOWN);
              SendMouse(MOUSEEVENTF_LEFTUP);
          },
          nullptr,
          {"down-L", "click", "up-L"}},
         {"right click",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              SendMouse(MOUSEEVENTF_RIGHTDOWN);
              SendMouse(MOUSEEVENTF_RIGHTUP);
          },
@@ -127,7 +127,7 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
          nullptr,
          {"down-L", "up-L"}},
         {"double click while the first click's handler blocks 400 ms",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              for (int i = 0; i < 2; ++i) {
                  SendMouse(MOUSEEVENTF_LEFTDOWN);
                  SendMouse(MOUSEEVENTF_LEFTUP);
@@ -136,7 +136,7 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
          [] { Sleep(400); },
          {"down-L", "click", "up-L", "dbl-down-L", "dblclick", "up-L"}},
         {"right double click",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              for (int i = 0; i < 2; ++i) {
                  SendMouse(MOUSEEVENTF_RIGHTDOWN);
                  SendMouse(MOUSEEVENTF_RIGHTUP);
