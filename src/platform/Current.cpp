@@ -16,9 +16,17 @@ T& Installed(T* service, const char* what) {
 }
 }  // namespace
 
-Registry& CurrentRegistry() { return Installed(registry, "registry"); }
-void SetRegistry(Registry* r) { registry = r; }
-System& CurrentSystem() { return Installed(system, "system"); }
-void SetSystem(System* s) { system = s; }
+Registry& CurrentRegistry() {
+    return Installed(registry, "registry");
+}
+void SetRegistry(Registry* r) {
+    registry = r;
+}
+System& CurrentSystem() {
+    return Installed(system, "system");
+}
+void SetSystem(System* s) {
+    system = s;
+}
 
 }  // namespace selvane::platform

@@ -19,7 +19,8 @@ const DateOption kDateOptions[kDateOptionCount] = {
 };
 
 const AlternativeRow kAlternativeRows[kAlternativeRowCount] = {
-    {"Button10", &TForm1::Button10Click, "buttonset1", "GroupBox27", "GroupBox24", 315},  // Mix / Encyclopedia
+    {"Button10", &TForm1::Button10Click, "buttonset1", "GroupBox27", "GroupBox24",
+     315},  // Mix / Encyclopedia
     {"Button11", &TForm1::Button11Click, "buttonset2", "GroupBox28", "GroupBox26", 376},  // Images / Software
 };
 
@@ -73,7 +74,9 @@ void TForm1::BindOptionHandlers() {
         };
 
     for (const AlternativeRow& row : kAlternativeRows)
-        Get<ui::Button>(row.button).OnClick = [this, click = row.click](ui::Control& s) { (this->*click)(s); };
+        Get<ui::Button>(row.button).OnClick = [this, click = row.click](ui::Control& s) {
+            (this->*click)(s);
+        };
 }
 
 void TForm1::UpDown1Click(ui::Control&) {

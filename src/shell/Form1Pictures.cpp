@@ -9,6 +9,7 @@ namespace selvane {
 namespace {
 
 // The 127 service pictures that shift 5 by 5 on hover.
+// clang-format off
 constexpr const char* kServiceShift5[] = {
     // Google search row (Image6 is hidden and never shown)
     "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
@@ -34,6 +35,7 @@ constexpr const char* kServiceShift5[] = {
     "Image182", "Image183", "Image184", "Image185", "Image186", "Image187", "Image188", "Image189",
     "Image190", "Image191", "Image192", "Image193", "Image194", "Image195", "Image196", "Image197",
 };
+// clang-format on
 static_assert(sizeof(kServiceShift5) / sizeof(kServiceShift5[0]) == 127, "the 127 service pictures");
 
 // The last pictures of the Google search row and of the search engine row sit one pixel further right.
@@ -43,7 +45,8 @@ constexpr const char* kServiceShift6[] = {"Image10", "Image21"};
 constexpr const char* kToolbarPressed[] = {"Image27", "Image28"};
 
 // The other toolbar keys and the homepage picture: only the framework's left click runs them.
-constexpr const char* kToolbarKeys[] = {"Image23", "Image24", "Image25", "Image26", "Image29", "Image30", "Image31"};
+constexpr const char* kToolbarKeys[] = {"Image23", "Image24", "Image25", "Image26",
+                                        "Image29", "Image30", "Image31"};
 
 }  // namespace
 
@@ -82,7 +85,9 @@ void BindPress(TForm1& form, ui::Control& picture) {
     picture.OnMouseDown = [&form](ui::Control& sender, ui::MouseButton button, ui::ShiftState, int, int) {
         PictureMouseDown(form, sender, button);
     };
-    picture.OnMouseUp = [&form](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) { form.ClickLatch = 0; };
+    picture.OnMouseUp = [&form](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {
+        form.ClickLatch = 0;
+    };
 }
 
 void BindShift(TForm1& form, ui::Control& picture, HoverShift shift) {

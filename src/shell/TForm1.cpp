@@ -4,7 +4,9 @@ namespace selvane {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(handoff::Desktop& desktopIn) : ui::Form("Form1"), desktop(desktopIn) { isMainForm = true; }
+TForm1::TForm1(handoff::Desktop& desktopIn) : ui::Form("Form1"), desktop(desktopIn) {
+    isMainForm = true;
+}
 
 TForm1::~TForm1() = default;
 

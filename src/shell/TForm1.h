@@ -39,7 +39,7 @@ enum class AutoHide {
 };
 
 class TForm1 : public ui::Form, public handoff::ActionHost {
-public:
+  public:
     explicit TForm1(handoff::Desktop& desktop);
     ~TForm1() override;
 
@@ -133,14 +133,15 @@ public:
     std::string SiteExtensionFilter() override;
     int ReadSearchResults() override;
     std::string ReadTime() override;
-    void ShowTitleCheck(const std::string& title, const std::string& pagePart, const std::string& appName) override;
+    void ShowTitleCheck(const std::string& title, const std::string& pagePart,
+                        const std::string& appName) override;
 
-private:
-    void BuildFromDesign();     // MainWindowDesign.cpp
-    void BindOptionHandlers();  // Form1Options.cpp
-    void BindPictureHandlers(); // Form1Pictures.cpp
-    void BindWindowHandlers();  // Form1AutoHide.cpp, Form1Drag.cpp, Form1Commands.cpp
-    void BindServiceActions();  // Form1Services.cpp
+  private:
+    void BuildFromDesign();      // MainWindowDesign.cpp
+    void BindOptionHandlers();   // Form1Options.cpp
+    void BindPictureHandlers();  // Form1Pictures.cpp
+    void BindWindowHandlers();   // Form1AutoHide.cpp, Form1Drag.cpp, Form1Commands.cpp
+    void BindServiceActions();   // Form1Services.cpp
 };
 
 extern TForm1* Form1;

@@ -11,29 +11,29 @@ class Timer;
 class TrayIcon;
 
 class FormPeer {
-public:
+  public:
     virtual ~FormPeer() = default;
-    virtual void BoundsChanged() = 0;   // left, top, width or height of the form
+    virtual void BoundsChanged() = 0;  // left, top, width or height of the form
     virtual void VisibleChanged() = 0;
-    virtual void Invalidate() = 0;      // a control changed: repaint
+    virtual void Invalidate() = 0;  // a control changed: repaint
     virtual void SetMouseCapture(bool on) = 0;
-    virtual void* NativeHandle() = 0;   // for the platform calls that need an owner window
+    virtual void* NativeHandle() = 0;  // for the platform calls that need an owner window
 };
 
 class TimerPeer {
-public:
+  public:
     virtual ~TimerPeer() = default;
     virtual void Update() = 0;  // interval or enabled changed
 };
 
 class TrayPeer {
-public:
+  public:
     virtual ~TrayPeer() = default;
     virtual void Update() = 0;
 };
 
 class Backing {
-public:
+  public:
     virtual ~Backing() = default;
     virtual std::unique_ptr<FormPeer> CreateFormPeer(Form& form) = 0;
     virtual std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) = 0;

@@ -12,8 +12,12 @@ Backing& CurrentBacking() {
     if (!current) throw std::logic_error("no widget backing is installed");
     return *current;
 }
-void SetBacking(Backing* backing) { current = backing; }
-void ReportError(const std::string& message) { CurrentBacking().ShowErrorBox(message); }
+void SetBacking(Backing* backing) {
+    current = backing;
+}
+void ReportError(const std::string& message) {
+    CurrentBacking().ShowErrorBox(message);
+}
 
 void ReportCurrentException() noexcept {
     try {

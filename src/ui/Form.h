@@ -15,14 +15,14 @@ enum class Placement { Designed, DesktopCenter, ScreenCenter };
 struct FormStyle {
     bool borderless = false;
     bool stayOnTop = false;
-    bool noActivate = false;  // never takes the focus: the application in front keeps its selection
+    bool noActivate = false;      // never takes the focus: the application in front keeps its selection
     bool colourKeyWhite = false;  // layered, white fully transparent
 };
 
 // A top-level window. Its Left/Top are screen coordinates; its children's are client coordinates.
 // A form owns every control whose parent chain ends at it.
 class Form : public Control {
-public:
+  public:
     explicit Form(std::string name);
     ~Form() override;
 
@@ -66,7 +66,7 @@ public:
 
     MouseDispatcher& Mouse() { return mouse_; }
 
-private:
+  private:
     void Adopt(std::unique_ptr<Control> control, Control* parent);
     Control& Require(const std::string& name) const;
     std::map<std::string, std::unique_ptr<Control>> owned_;

@@ -21,11 +21,15 @@ struct BoundName {
     Kind kind;
 };
 
-std::string Picture(int n) { return "Image" + std::to_string(n); }
+std::string Picture(int n) {
+    return "Image" + std::to_string(n);
+}
 
 std::vector<BoundName> EveryBoundName() {
     std::vector<BoundName> names;
-    auto add = [&](const char* table, const std::string& name, Kind kind) { names.push_back({table, name, kind}); };
+    auto add = [&](const char* table, const std::string& name, Kind kind) {
+        names.push_back({table, name, kind});
+    };
     for (const DateOption& option : kDateOptions) add("kDateOptions", option.button, Kind::RadioButton);
     for (const AlternativeRow& row : kAlternativeRows) {
         add("kAlternativeRows", row.button, Kind::Button);
@@ -34,7 +38,8 @@ std::vector<BoundName> EveryBoundName() {
     }
     for (const PictureSpan& span : kHintPictures)
         for (int n = span.first; n <= span.last; ++n) add("kHintPictures", Picture(n), Kind::Image);
-    for (const OptionText& option : kSearchOperators) add("kSearchOperators", option.button, Kind::RadioButton);
+    for (const OptionText& option : kSearchOperators)
+        add("kSearchOperators", option.button, Kind::RadioButton);
     for (const OptionText& option : kSiteExtensions) add("kSiteExtensions", option.button, Kind::RadioButton);
     for (const char* picture : kSingleKeyPictures) add("kSingleKeyPictures", picture, Kind::Image);
     for (const PictureFamily& family : kPictureFamilies)
@@ -43,8 +48,8 @@ std::vector<BoundName> EveryBoundName() {
         for (const char* picture : {swap.picture, swap.hoverImage, swap.normalImage})
             add("kHoverSwaps", picture, Kind::Image);
     for (const CommandClick& click : kCommandClicks)
-        add("kCommandClicks", click.control, std::string(click.control).rfind("Image", 0) == 0 ? Kind::Image
-                                                                                               : Kind::Button);
+        add("kCommandClicks", click.control,
+            std::string(click.control).rfind("Image", 0) == 0 ? Kind::Image : Kind::Button);
     for (const DragControl& drag : kDragControls)
         add("kDragControls", drag.control,
             std::string(drag.control).rfind("Image", 0) == 0 ? Kind::Image : Kind::Label);

@@ -176,7 +176,8 @@ class OpenedClipboard {
 // GlobalLock .. GlobalUnlock; Data() is null when the block could not be locked.
 class GlobalLockGuard {
   public:
-    explicit GlobalLockGuard(HGLOBAL memory) : memory_(memory), data_(memory ? GlobalLock(memory) : nullptr) {}
+    explicit GlobalLockGuard(HGLOBAL memory)
+        : memory_(memory), data_(memory ? GlobalLock(memory) : nullptr) {}
     ~GlobalLockGuard() {
         if (data_) GlobalUnlock(memory_);
     }
