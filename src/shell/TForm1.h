@@ -2,7 +2,7 @@
 // The main window. Every control of its design is a child of it under the design's name (find it with
 // Get<T>("Image100")); the controls the code uses often have a named member. Handlers are methods named
 // after their control and event; the hundreds of look-alike picture handlers are bound from tables
-// (Form1Pictures.cpp, Form1Services.cpp), which name every picture.
+// (BindingTables.h), which name every picture.
 //
 // Handlers by concern, one file each:
 //   Form1Startup.cpp   FormCreate, Timer1Timer (start-up and the layout step)

@@ -1,6 +1,7 @@
 #pragma once
 // What a platform provides to the widget layer. The Win32 backing (ui/win32) realises forms as real
 // windows; the headless backing keeps state only, so tests drive the same trees without any window.
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -46,20 +47,12 @@ class Backing {
 // The backing in use, installed by the program's entry (or a test); std::logic_error before that.
 Backing& CurrentBacking();
 void SetBacking(Backing* backing);
+void UninstallBacking(const Backing* backing);  // when it is the one in use
 
+// The message in the current backing's standard error box.
+void ReportError(const std::string& message);
 // Runs an event handler the way the framework's dispatch does: an error that leaves the handler is shown
 // in the standard error box, and the program goes on.
-template <class F>
-void Dispatch(F&& handler);
-void ReportError(const std::string& message);
-// Reports the exception being handled as Dispatch does, whatever its type; for the catch-all of a window
-// procedure, which nothing may leave.
-void ReportCurrentException() noexcept;
-
-}  // namespace selvane::ui
-
-#include <exception>
-namespace selvane::ui {
 template <class F>
 void Dispatch(F&& handler) {
     try {
@@ -68,4 +61,8 @@ void Dispatch(F&& handler) {
         ReportError(e.what());
     }
 }
+// Reports the exception being handled as Dispatch does, whatever its type; for the catch-all of a window
+// procedure, which nothing may leave.
+void ReportCurrentException() noexcept;
+
 }  // namespace selvane::ui

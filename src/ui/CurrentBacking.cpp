@@ -15,6 +15,9 @@ Backing& CurrentBacking() {
 void SetBacking(Backing* backing) {
     current = backing;
 }
+void UninstallBacking(const Backing* backing) {
+    if (current == backing) current = nullptr;
+}
 void ReportError(const std::string& message) {
     CurrentBacking().ShowErrorBox(message);
 }

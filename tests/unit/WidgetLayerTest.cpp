@@ -6,6 +6,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/headless/HeadlessBacking.h"
 
 namespace selvane::ui {
 namespace {
@@ -113,6 +114,30 @@ TEST(Form, ADuplicateOrUnknownNameFailsLoudly) {
     EXPECT_EQ(f.form.Find("Pict"), nullptr);
     EXPECT_THROW(f.form.Get<Image>("Pict"), std::logic_error);
     EXPECT_THROW(f.form.Get<RadioButton>("Pic"), std::logic_error);
+}
+
+TEST(Dispatch, TheWindowProceduresCatchAllReportsAnyErrorAsTheDispatchDoes) {
+    HeadlessBacking backing;
+    SetBacking(&backing);
+    Dispatch([] { throw std::runtime_error("Failed to set data for value \"Time\""); });
+    try {
+        throw std::runtime_error("painting failed");
+    } catch (...) {
+        ReportCurrentException();
+    }
+    try {
+        throw 42;
+    } catch (...) {
+        ReportCurrentException();
+    }
+    EXPECT_EQ(backing.errors,
+              (std::vector<std::string>{"Failed to set data for value \"Time\"", "painting failed", "Unknown error."}));
+    SetBacking(nullptr);
+    try {
+        throw std::runtime_error("no one to tell");
+    } catch (...) {
+        ReportCurrentException();  // with no backing it still returns
+    }
 }
 
 }  // namespace

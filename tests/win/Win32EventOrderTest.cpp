@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RecordingBacking.h"
+#include "platform/win32/Handles.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -166,8 +167,10 @@ TEST(Win32EventOrder, TheWindowNeverActivatesAndTheWindowInFrontKeepsTheFocus) {
               MA_NOACTIVATE);
     EXPECT_TRUE(GetWindowLongPtrW(f.Hwnd(), GWL_EXSTYLE) & WS_EX_NOACTIVATE);
 
-    HWND front = CreateWindowExW(0, L"STATIC", L"front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 100, 300, 200,
-                                 nullptr, nullptr, nullptr, nullptr);
+    platform::win32::UniqueHwnd frontWindow(CreateWindowExW(0, L"STATIC", L"front",
+                                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 100, 300,
+                                                            200, nullptr, nullptr, nullptr, nullptr));
+    HWND front = frontWindow.Get();
     SetForegroundWindow(front);
     PumpUntil([&] { return GetForegroundWindow() == front; });
     ASSERT_EQ(GetForegroundWindow(), front);
@@ -182,7 +185,6 @@ TEST(Win32EventOrder, TheWindowNeverActivatesAndTheWindowInFrontKeepsTheFocus) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"down-L", "click", "up-L"}));
     EXPECT_EQ(GetForegroundWindow(), front);
     EXPECT_NE(GetActiveWindow(), f.Hwnd());
-    DestroyWindow(front);
 }
 
 TEST(Win32EventOrder, AnErrorInAHandlerIsReportedAndTheEventsGoOn) {

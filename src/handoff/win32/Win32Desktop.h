@@ -1,6 +1,6 @@
 #pragma once
-// The desktop for real: SendKeys into the input stream, Sleep, the clipboard as Unicode text, the shell's
-// "open" and the foreground window's ANSI title.
+// The desktop for real: SendKeys into the input stream, pauses that answer only messages sent from other
+// threads, the clipboard as Unicode text, the shell's "open" and the foreground window's ANSI title.
 #include <windows.h>
 
 #include "handoff/Desktop.h"

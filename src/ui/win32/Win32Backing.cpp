@@ -16,13 +16,13 @@ Win32Backing::Win32Backing(std::string applicationTitle)
     : title_(std::move(applicationTitle)),
       bigIcon_(CreateProgramIcon(32)),
       smallIcon_(CreateProgramIcon(16)) {
-    Win32FormPeer::RegisterClass(bigIcon_.Get(), smallIcon_.Get());
+    Win32FormPeer::RegisterFormClass(bigIcon_.Get(), smallIcon_.Get());
     HiddenWindow::Instance();
     SetBacking(this);
 }
 
 Win32Backing::~Win32Backing() {
-    if (&CurrentBacking() == this) SetBacking(nullptr);
+    UninstallBacking(this);
 }
 
 std::unique_ptr<FormPeer> Win32Backing::CreateFormPeer(Form& form) {

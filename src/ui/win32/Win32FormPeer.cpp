@@ -64,7 +64,7 @@ TOOLINFOW ToolInfo(HWND owner) {
 
 }  // namespace
 
-void Win32FormPeer::RegisterClass(HICON bigIcon, HICON smallIcon) {
+void Win32FormPeer::RegisterFormClass(HICON bigIcon, HICON smallIcon) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     // CS_DBLCLKS: the system marks the second press of a double click by the input's own time and place.

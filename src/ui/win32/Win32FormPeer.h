@@ -14,7 +14,7 @@ namespace selvane::ui::win32 {
 class Win32FormPeer : public FormPeer {
   public:
     static constexpr wchar_t kClassName[] = L"SelvaneForm";
-    static void RegisterClass(HICON bigIcon, HICON smallIcon);  // throws std::runtime_error
+    static void RegisterFormClass(HICON bigIcon, HICON smallIcon);  // throws std::runtime_error
 
     Win32FormPeer(Form& form, FontCache& fonts);  // throws std::runtime_error when there is no window
     ~Win32FormPeer() override;
