@@ -91,7 +91,10 @@ Win32FormPeer::Win32FormPeer(Form& form, FontCache& fonts) : form_(form), fonts_
     HWND created =
         CreateWindowExW(exStyle_, kClassName, title_.c_str(), style_, r.left, r.top, r.right - r.left,
                         r.bottom - r.top, owner, nullptr, GetModuleHandleW(nullptr), this);
-    if (!created) ThrowLastError("Cannot create the window " + form.Name());
+    if (!created) {
+        hwnd_.Release();  // a window that failed in its creation messages is gone already
+        ThrowLastError("Cannot create the window " + form.Name());
+    }
     if (hwnd_.Get() != created) hwnd_.Reset(created);
     if (s.colourKeyWhite) SetLayeredWindowAttributes(hwnd_.Get(), RGB(255, 255, 255), 0, LWA_COLORKEY);
     CreateTooltip();
