@@ -1,3 +1,5 @@
+// The title check (Button2Click), the service pictures' click actions and the toolbar keys, and what the
+// click actions read from the main window (handoff::ActionHost).
 #include <string>
 
 #include "handoff/Recognition.h"
