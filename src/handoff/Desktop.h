@@ -15,8 +15,10 @@ public:
     virtual std::string ClipboardText() = 0;  // UTF-8; empty when the clipboard holds no text
     // False when the text could not be put there (another program holds the clipboard, no memory).
     virtual bool SetClipboardText(const std::string& text) = 0;
-    // The shell's "open" of an address, owned by the main window; the result is ignored.
+    // The shell's "open" of an address, owned by the owner window; the result is ignored.
     virtual void ShellOpen(const std::string& address) = 0;
+    // The main window, once it exists, as the platform's handle (null before).
+    virtual void SetOwnerWindow(void* window) = 0;
     // Title of the foreground window as ANSI bytes, trimmed; empty when no window is in front.
     virtual std::string ForegroundWindowTitle() = 0;
 };

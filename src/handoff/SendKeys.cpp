@@ -73,7 +73,7 @@ long ParseRepeatCount(const std::string& text) {
 // The state of one call.
 class KeySender {
   public:
-    KeySender(KeyEventSink& sink, bool wait) : sink(sink), wait(wait) {}
+    KeySender(KeyEventSink& sinkIn, bool waitIn) : sink(sinkIn), wait(waitIn) {}
 
     bool Send(const std::string& keys) {
         const std::size_t length = std::min(keys.size(), std::strlen(keys.c_str()));

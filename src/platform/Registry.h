@@ -26,6 +26,7 @@ public:
     virtual bool WriteString(const std::string& key, const std::string& name, const std::string& value) = 0;
 };
 
+// The registry in use (platform/Current.cpp); std::logic_error until one is installed.
 Registry& CurrentRegistry();
 void SetRegistry(Registry* registry);
 

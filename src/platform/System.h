@@ -33,6 +33,7 @@ public:
     virtual std::string KeyNameText(long keyMessageParam) = 0;  // at most 31 characters
 };
 
+// The system in use (platform/Current.cpp); std::logic_error until one is installed.
 System& CurrentSystem();
 void SetSystem(System* system);
 

@@ -12,10 +12,10 @@ namespace selvane::services {
 
 constexpr char kGoogleQueryPath[] = SELVANE_GOOGLE_QUERY_PATH;
 
-// The language parts of the general search, one per language.
 // The fixed tail of the site searches' left button: US English, always 100 results.
 constexpr char kSiteSearchTail[] = "&lr=lang_us&hl=us&num=100";
 
+// The language parts of the general search, one per language.
 constexpr char kTailUs[] = "&lr=lang_us&hl=us&num=";
 constexpr char kTailNl[] = "&lr=lang_nl&hl=nl&num=";
 constexpr char kTailDe[] = "&lr=lang_de&hl=de&num=";

@@ -9,17 +9,11 @@
 namespace selvane {
 namespace {
 
-// AutoHideState values.
-constexpr int kJustSwitched = 1;   // the box just changed, or the window just collapsed
-constexpr int kPointerInside = 3;  // the pointer entered the window since: only now may a tick collapse it
-
 // The area is taken from MainWidth and the full height, not from the window's current size, so a window
 // shrunk to the small icon size does not collapse while the pointer roams its normal area.
-constexpr int kAreaHeight = 657;
-
 bool InsideArea(const TForm1& form, int x, int y) {
     return form.Left() - 1 <= x && x <= form.Left() + form.MainWidth && form.Top() + 1 <= y &&
-           y <= form.Top() + kAreaHeight;
+           y <= form.Top() + kMainHeight;
 }
 
 void ShowIconWindow(bool on) {
@@ -32,39 +26,39 @@ void TForm1::Timer_AutoHideTimer(ui::Timer&) {
     platform::ScreenPoint pointer = platform::CurrentSystem().CursorPos();
     CursorX = pointer.x;
     CursorY = pointer.y;
-    if (!CheckBox5 || !CheckBox5->Checked() || AutoHideState != kPointerInside) return;
+    if (!CheckBox5 || !CheckBox5->Checked() || AutoHideState != AutoHide::PointerInside) return;
     if (InsideArea(*this, CursorX, CursorY)) {
         Show();
         ShowIconWindow(false);
     } else {
         Hide();
         ShowIconWindow(true);
-        AutoHideState = kJustSwitched;
+        AutoHideState = AutoHide::JustSwitched;
     }
 }
 
 void TForm1::CheckBox5Change(ui::Control&) {
     if (CheckBox5->Checked()) {
-        AutoHideState = kJustSwitched;
+        AutoHideState = AutoHide::JustSwitched;
         RegWriteInteger(SettingsKey(), "AutoHide", 1);
         Hide();
         ShowIconWindow(true);
     } else {
         RegWriteInteger(SettingsKey(), "AutoHide", 0);
-        AutoHideState = kJustSwitched;
+        AutoHideState = AutoHide::JustSwitched;
         ShowIconWindow(false);
         Show();
     }
 }
 
 void TForm1::FormMouseEnter(ui::Control&) {
-    AutoHideState = kPointerInside;
+    AutoHideState = AutoHide::PointerInside;
 }
 void TForm1::GroupBox3MouseEnter(ui::Control&) {
-    AutoHideState = kPointerInside;
+    AutoHideState = AutoHide::PointerInside;
 }
 void TForm1::Panel1MouseEnter(ui::Control&) {
-    AutoHideState = kPointerInside;
+    AutoHideState = AutoHide::PointerInside;
 }
 
 void BindAutoHideHandlers(TForm1& form) {

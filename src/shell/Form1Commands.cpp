@@ -1,5 +1,6 @@
 // The commands that are neither options nor services: the tray menu, the settings, close and homepage
 // pictures and the hidden About button.
+#include "shell/BindingTables.h"
 #include "shell/Form1WindowBindings.h"
 #include "shell/Homepage.h"
 #include "shell/SettingsStore.h"
@@ -8,10 +9,6 @@
 
 namespace selvane {
 namespace {
-
-constexpr int kWideWidth = 663;    // settings column shown
-constexpr int kNarrowWidth = 312;  // settings column cut off
-constexpr int kMainHeight = 657;
 
 void ShowAbout() {
     if (Form2) Form2->Show();
@@ -55,20 +52,16 @@ void TForm1::Button4Click(ui::Control&) {
     ShowAbout();
 }
 
+const CommandClick kCommandClicks[4] = {
+    {"Image12", &TForm1::Image12Click},
+    {"Image22", &TForm1::Image22Click},
+    {"Image31", &TForm1::Image31Click},
+    {"Button4", &TForm1::Button4Click},  // hidden
+};
+
 void BindCommandHandlers(TForm1& form) {
-    struct Click {
-        const char* control;
-        void (TForm1::*handler)(ui::Control&);
-    };
-    static const Click kClicks[] = {
-        {"Image12", &TForm1::Image12Click},
-        {"Image22", &TForm1::Image22Click},
-        {"Image31", &TForm1::Image31Click},
-        {"Button4", &TForm1::Button4Click},  // hidden; the design may leave it out
-    };
-    for (const auto& click : kClicks)
-        if (ui::Control* control = form.Find(click.control))
-            control->OnClick = [&form, h = click.handler](ui::Control& s) { (form.*h)(s); };
+    for (const auto& click : kCommandClicks)
+        form.Get(click.control).OnClick = [&form, h = click.handler](ui::Control& s) { (form.*h)(s); };
 }
 
 }  // namespace selvane

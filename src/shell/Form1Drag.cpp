@@ -1,11 +1,11 @@
 // Dragging the borderless main window by its pictures and labels, and the icon-size toggles of their
 // double clicks.
+#include "shell/BindingTables.h"
 #include "shell/Form1WindowBindings.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
 namespace selvane {
-namespace {
 
 // The two toggle variants differ only in where the shrunk window shows the picture column and in what
 // else they switch.
@@ -15,27 +15,21 @@ struct IconSizeToggle {
     bool restoreSetsMainWidth;
 };
 
+namespace {
 constexpr IconSizeToggle kVariantA{2, 1, false, false};  // Image11DblClick, Label5/6/7/8DblClick
 constexpr IconSizeToggle kVariantB{-1, -1, true, true};  // Image1DblClick
-
 constexpr int kIconSize = 37;
-constexpr int kNarrowWidth = 312;
-constexpr int kMainHeight = 657;
+}  // namespace
 
-// Every drag control: its handlers' names (some controls share another control's) and its toggle.
-struct DragControl {
-    const char* control;
-    const char* handlers;          // <handlers>MouseDown, <handlers>MouseMove, <handlers>DblClick
-    const IconSizeToggle* toggle;  // none: no double-click handler
-};
-
-constexpr DragControl kDragControls[] = {
+const DragControl kDragControls[10] = {
     {"Image1", "Image1", &kVariantB},    {"Image11", "Image11", &kVariantA},
     {"Image167", "Image11", &kVariantA}, {"Image168", "Image11", &kVariantA},
     {"Image12", "Image12", nullptr},     {"Label5", "Label5", &kVariantA},
     {"Label6", "Label6", &kVariantA},    {"Label79", "Label7", &kVariantA},
     {"Label80", "Label7", &kVariantA},   {"Label8", "Label8", &kVariantA},
 };
+
+namespace {
 
 void DragMouseDown(TForm1& form, ui::MouseButton button, int x, int y) {
     if (button != ui::MouseButton::Left && button != ui::MouseButton::Right) return;
@@ -78,16 +72,15 @@ void ToggleIconSize(TForm1& form, const IconSizeToggle& variant) {
 
 void BindDragHandlers(TForm1& form) {
     for (const auto& drag : kDragControls) {
-        ui::Control* control = form.Find(drag.control);
-        if (!control) continue;  // the hidden Label8 may be left out of the design
-        control->OnMouseDown = [&form](ui::Control&, ui::MouseButton b, ui::ShiftState, int x, int y) {
+        ui::Control& control = form.Get(drag.control);
+        control.OnMouseDown = [&form](ui::Control&, ui::MouseButton b, ui::ShiftState, int x, int y) {
             DragMouseDown(form, b, x, y);
         };
-        control->OnMouseMove = [&form](ui::Control&, ui::ShiftState s, int x, int y) {
+        control.OnMouseMove = [&form](ui::Control&, ui::ShiftState s, int x, int y) {
             DragMouseMove(form, s, x, y);
         };
         if (drag.toggle)
-            control->OnDblClick = [&form, variant = drag.toggle](ui::Control&) {
+            control.OnDblClick = [&form, variant = drag.toggle](ui::Control&) {
                 ToggleIconSize(form, *variant);
             };
     }

@@ -4,24 +4,30 @@
 #include <string>
 
 #include "services/TranslationSets.h"
-#include "shell/OptionTables.h"
+#include "shell/BindingTables.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
 namespace selvane {
 
+// RadioButton3Change ... RadioButton26Change.
 const DateOption kDateOptions[kDateOptionCount] = {
-    {"RadioButton3", "RadioButton3Change", "all"},
-    {"RadioButton13", "RadioButton13Change", "&as_qdr=h"},
-    {"RadioButton4", "RadioButton4Change", "&as_qdr=d1"},
-    {"RadioButton5", "RadioButton5Change", "&as_qdr=w1"},
-    {"RadioButton6", "RadioButton6Change", "&as_qdr=m1"},
-    {"RadioButton7", "RadioButton7Change", "&as_qdr=m2"},
-    {"RadioButton8", "RadioButton8Change", "&as_qdr=m3"},
-    {"RadioButton9", "RadioButton9Change", "&as_qdr=y1"},
-    {"RadioButton10", "RadioButton10Change", "&as_qdr=y2"},
-    {"RadioButton26", "RadioButton26Change", "&as_qdr=y3"},
+    {"RadioButton3", "all"},         {"RadioButton13", "&as_qdr=h"}, {"RadioButton4", "&as_qdr=d1"},
+    {"RadioButton5", "&as_qdr=w1"},  {"RadioButton6", "&as_qdr=m1"}, {"RadioButton7", "&as_qdr=m2"},
+    {"RadioButton8", "&as_qdr=m3"},  {"RadioButton9", "&as_qdr=y1"}, {"RadioButton10", "&as_qdr=y2"},
+    {"RadioButton26", "&as_qdr=y3"},
 };
+
+const AlternativeRow kAlternativeRows[kAlternativeRowCount] = {
+    {"Button10", &TForm1::Button10Click, "buttonset1", "GroupBox27", "GroupBox24",
+     315},  // Mix / Encyclopedia
+    {"Button11", &TForm1::Button11Click, "buttonset2", "GroupBox28", "GroupBox26", 376},  // Images / Software
+};
+
+// The store pictures among them; the design has no Image181 and no Image198, and the decoration Image199
+// has no hint. Image196 starts with its hint off (its design state, which start-up leaves alone) and
+// follows the box from its first change.
+const PictureSpan kHintPictures[2] = {{1, 180}, {182, 197}};
 
 namespace {
 
@@ -31,46 +37,17 @@ namespace {
 // GroupBox3 and hides the other seven.
 constexpr const char* kEnglishSelector = "RadioButton14";
 
-struct AlternativeRow {
-    const char* button;
-    const char* handler;
-    const char* flag;       // integer under SettingsKey
-    const char* flagOne;    // the group the flag's value 1 shows
-    const char* otherwise;  // the group shown for any other value
-    int top;                // the row's place in Panel1
-};
-
-constexpr AlternativeRow kAlternativeRows[] = {
-    {"Button10", "Button10Click", "buttonset1", "GroupBox27", "GroupBox24", 315},  // Mix / Encyclopedia
-    {"Button11", "Button11Click", "buttonset2", "GroupBox28", "GroupBox26", 376},  // Images / Software
-};
-
-// The pictures whose hint display follows "ShowHint", the store pictures among them; the design has no
-// Image181 and no Image198, and the decoration Image199 has no hint. Image196 starts with its hint off
-// (its design state, which start-up leaves alone) and follows the box from its first change.
-struct PictureSpan {
-    int first, last;
-};
-constexpr PictureSpan kHintPictures[] = {{1, 180}, {182, 197}};
-
-template <class T>
-T* FindAs(const TForm1& form, const std::string& name) {
-    return dynamic_cast<T*>(form.Find(name));
-}
-
 void WriteFlag(const char* name, bool on) {
     RegWriteInteger(SettingsKey(), name, on ? 1 : 0);
 }
 
 void ShowTranslationSet(TForm1& form, const services::TranslationSet& chosen) {
-    if (auto* set = FindAs<ui::GroupBox>(form, chosen.group)) {
-        set->SetVisible(true);
-        set->SetLeft(0);
-        set->SetTop(0);
-    }
+    auto& set = form.Get<ui::GroupBox>(chosen.group);
+    set.SetVisible(true);
+    set.SetLeft(0);
+    set.SetTop(0);
     for (const services::TranslationSet& other : services::kTranslationSets)
-        if (auto* set = FindAs<ui::GroupBox>(form, other.group); set && &other != &chosen)
-            set->SetVisible(false);
+        if (&other != &chosen) form.Get<ui::GroupBox>(other.group).SetVisible(false);
     // Nothing reads it back: the English set is shown at every start.
     if (std::string(chosen.selector) == kEnglishSelector) RegWriteString(SettingsKey(), "TranslateTo", "us");
 }
@@ -78,27 +55,28 @@ void ShowTranslationSet(TForm1& form, const services::TranslationSet& chosen) {
 }  // namespace
 
 void TForm1::BindOptionHandlers() {
-    if (UpDown1) UpDown1->OnClick = [this](ui::Control& s) { UpDown1Click(s); };
-    if (auto* button5 = FindAs<ui::Button>(*this, "Button5"))
-        button5->OnClick = [this](ui::Control& s) { Button5Click(s); };
-    if (CheckBox1) CheckBox1->OnChange = [this](ui::Control& s) { CheckBox1Change(s); };
-    if (CheckBox2) CheckBox2->OnChange = [this](ui::Control& s) { CheckBox2Change(s); };
-    if (CheckBox3) CheckBox3->OnChange = [this](ui::Control& s) { CheckBox3Change(s); };
-    if (RadioButton1) RadioButton1->OnChange = [this](ui::Control& s) { RadioButton1Change(s); };
-    if (RadioButton2) RadioButton2->OnChange = [this](ui::Control& s) { RadioButton2Change(s); };
+    UpDown1->OnClick = [this](ui::Control& s) { UpDown1Click(s); };
+    Get<ui::Button>("Button5").OnClick = [this](ui::Control& s) { Button5Click(s); };
+    CheckBox1->OnChange = [this](ui::Control& s) { CheckBox1Change(s); };
+    CheckBox2->OnChange = [this](ui::Control& s) { CheckBox2Change(s); };
+    CheckBox3->OnChange = [this](ui::Control& s) { CheckBox3Change(s); };
+    RadioButton1->OnChange = [this](ui::Control& s) { RadioButton1Change(s); };
+    RadioButton2->OnChange = [this](ui::Control& s) { RadioButton2Change(s); };
 
     for (const DateOption& option : kDateOptions)
-        if (auto* radio = FindAs<ui::RadioButton>(*this, option.button))
-            radio->OnChange = [&option](ui::Control&) { RegWriteString(SettingsKey(), "Time", option.time); };
+        Get<ui::RadioButton>(option.button).OnChange = [&option](ui::Control&) {
+            RegWriteString(SettingsKey(), "Time", option.time);
+        };
 
     for (const services::TranslationSet& chosen : services::kTranslationSets)
-        if (auto* radio = FindAs<ui::RadioButton>(*this, chosen.selector))
-            radio->OnChange = [this, &chosen](ui::Control&) { ShowTranslationSet(*this, chosen); };
+        Get<ui::RadioButton>(chosen.selector).OnChange = [this, &chosen](ui::Control&) {
+            ShowTranslationSet(*this, chosen);
+        };
 
-    if (auto* button10 = FindAs<ui::Button>(*this, "Button10"))
-        button10->OnClick = [this](ui::Control& s) { Button10Click(s); };
-    if (auto* button11 = FindAs<ui::Button>(*this, "Button11"))
-        button11->OnClick = [this](ui::Control& s) { Button11Click(s); };
+    for (const AlternativeRow& row : kAlternativeRows)
+        Get<ui::Button>(row.button).OnClick = [this, click = row.click](ui::Control& s) {
+            (this->*click)(s);
+        };
 }
 
 void TForm1::UpDown1Click(ui::Control&) {
@@ -123,8 +101,7 @@ void TForm1::CheckBox2Change(ui::Control&) {
     WriteFlag("ShowHint", on);
     for (const PictureSpan& span : kHintPictures)
         for (int n = span.first; n <= span.last; ++n)
-            if (auto* picture = FindAs<ui::Image>(*this, "Image" + std::to_string(n)))
-                picture->SetShowHint(on);
+            Get<ui::Image>("Image" + std::to_string(n)).SetShowHint(on);
 }
 
 // The second-browser option is read from the box at every title check; it is not stored.
@@ -155,15 +132,12 @@ void TForm1::Button11Click(ui::Control&) {
 void TForm1::ApplyRow(const std::string& flag, bool flagOne) {
     for (const AlternativeRow& row : kAlternativeRows) {
         if (flag != row.flag) continue;
-        auto* shown = FindAs<ui::GroupBox>(*this, flagOne ? row.flagOne : row.otherwise);
-        auto* hidden = FindAs<ui::GroupBox>(*this, flagOne ? row.otherwise : row.flagOne);
-        if (hidden) hidden->SetVisible(false);
-        if (shown) {
-            shown->SetVisible(true);
-            shown->SetLeft(0);
-            shown->SetTop(row.top);
-            shown->SendToBack();
-        }
+        auto& shown = Get<ui::GroupBox>(flagOne ? row.flagOne : row.otherwise);
+        Get<ui::GroupBox>(flagOne ? row.otherwise : row.flagOne).SetVisible(false);
+        shown.SetVisible(true);
+        shown.SetLeft(0);
+        shown.SetTop(row.top);
+        shown.SendToBack();
     }
 }
 

@@ -2,14 +2,14 @@
 // routine each; the tables below bind them to every picture by name: picture ImageN gets ImageNMouseDown,
 // ImageNMouseUp, ImageNMouseEnter, ImageNMouseLeave and ImageNDblClick as its family has them. The click
 // action a press runs is the picture's own OnClick (ImageNClick, bound with the service actions).
-#include <cstddef>
-
+#include "shell/BindingTables.h"
 #include "shell/TForm1.h"
 
 namespace selvane {
 namespace {
 
 // The 127 service pictures that shift 5 by 5 on hover.
+// clang-format off
 constexpr const char* kServiceShift5[] = {
     // Google search row (Image6 is hidden and never shown)
     "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
@@ -35,6 +35,7 @@ constexpr const char* kServiceShift5[] = {
     "Image182", "Image183", "Image184", "Image185", "Image186", "Image187", "Image188", "Image189",
     "Image190", "Image191", "Image192", "Image193", "Image194", "Image195", "Image196", "Image197",
 };
+// clang-format on
 static_assert(sizeof(kServiceShift5) / sizeof(kServiceShift5[0]) == 127, "the 127 service pictures");
 
 // The last pictures of the Google search row and of the search engine row sit one pixel further right.
@@ -44,50 +45,27 @@ constexpr const char* kServiceShift6[] = {"Image10", "Image21"};
 constexpr const char* kToolbarPressed[] = {"Image27", "Image28"};
 
 // The other toolbar keys and the homepage picture: only the framework's left click runs them.
-constexpr const char* kToolbarKeys[] = {"Image23", "Image24", "Image25", "Image26", "Image29", "Image30", "Image31"};
+constexpr const char* kToolbarKeys[] = {"Image23", "Image24", "Image25", "Image26",
+                                        "Image29", "Image30", "Image31"};
 
-struct NameList {
-    template <std::size_t N>
-    constexpr NameList(const char* const (&names)[N]) : first(names), count(N) {}
-    const char* const* begin() const { return first; }
-    const char* const* end() const { return first + count; }
-    const char* const* first;
-    std::size_t count;
-};
-
-struct Shift {
-    int dx, dy;
-    bool leaveClearsLatch;
-};
-
-struct Family {
-    NameList pictures;
-    bool press;  // latch, button selector, and a right press that runs the click action at once
-    Shift hover;
-    bool doubleClickHides;
-};
+}  // namespace
 
 // The press family is the first three rows (131 pictures); the double-click hide the first two (129).
-const Family kFamilies[] = {
+const PictureFamily kPictureFamilies[4] = {
     {kServiceShift5, true, {5, 5, true}, true},
     {kServiceShift6, true, {6, 5, true}, true},
     {kToolbarPressed, true, {2, 2, true}, false},
     {kToolbarKeys, false, {2, 2, false}, false},
 };
 
-// The window's own pictures that swap to a larger image from the store panel while hovered.
-struct Swap {
-    const char* picture;
-    const char* hoverImage;
-    const char* normalImage;  // holds the picture's design image
-    int grow;
-};
-
-constexpr Swap kSwaps[] = {
+const HoverSwap kHoverSwaps[3] = {
     {"Image1", "Image32", "Image33", 12},
     {"Image12", "Image52", "Image53", 10},
     {"Image22", "Image72", "Image73", 10},
 };
+
+namespace {
+
 constexpr int kSwapShift = 5;
 
 void PictureMouseDown(TForm1& form, ui::Control& picture, ui::MouseButton button) {
@@ -107,10 +85,12 @@ void BindPress(TForm1& form, ui::Control& picture) {
     picture.OnMouseDown = [&form](ui::Control& sender, ui::MouseButton button, ui::ShiftState, int, int) {
         PictureMouseDown(form, sender, button);
     };
-    picture.OnMouseUp = [&form](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) { form.ClickLatch = 0; };
+    picture.OnMouseUp = [&form](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {
+        form.ClickLatch = 0;
+    };
 }
 
-void BindShift(TForm1& form, ui::Control& picture, Shift shift) {
+void BindShift(TForm1& form, ui::Control& picture, HoverShift shift) {
     picture.OnMouseEnter = [shift](ui::Control& sender) {
         sender.SetLeft(sender.Left() - shift.dx);
         sender.SetTop(sender.Top() - shift.dy);
@@ -124,26 +104,26 @@ void BindShift(TForm1& form, ui::Control& picture, Shift shift) {
 
 void BindDoubleClickHide(TForm1& form, ui::Control& picture) {
     picture.OnDblClick = [&form](ui::Control&) {
-        if (form.CheckBox5 && form.CheckBox5->Checked()) return;  // auto-hide takes care of the window
+        if (form.CheckBox5->Checked()) return;  // auto-hide takes care of the window
         form.Hide();
     };
 }
 
-void SwapImage(ui::Image& picture, const ui::Image* store, int grow, int shift) {
-    if (store) picture.SetPicture(store->Picture());
+void SwapImage(ui::Image& picture, const ui::Image& store, int grow, int shift) {
+    picture.SetPicture(store.Picture());
     picture.SetWidth(picture.Width() + grow);
     picture.SetHeight(picture.Height() + grow);
     picture.SetLeft(picture.Left() - shift);
     picture.SetTop(picture.Top() - shift);
 }
 
-void BindSwap(TForm1& form, ui::Image& picture, const Swap& swap) {
-    auto* hover = dynamic_cast<ui::Image*>(form.Find(swap.hoverImage));
-    auto* normal = dynamic_cast<ui::Image*>(form.Find(swap.normalImage));
-    picture.OnMouseEnter = [hover, &swap](ui::Control& sender) {
+void BindSwap(TForm1& form, ui::Image& picture, const HoverSwap& swap) {
+    auto& hover = form.Get<ui::Image>(swap.hoverImage);
+    auto& normal = form.Get<ui::Image>(swap.normalImage);
+    picture.OnMouseEnter = [&hover, &swap](ui::Control& sender) {
         SwapImage(static_cast<ui::Image&>(sender), hover, swap.grow, kSwapShift);
     };
-    picture.OnMouseLeave = [normal, &swap](ui::Control& sender) {
+    picture.OnMouseLeave = [&normal, &swap](ui::Control& sender) {
         SwapImage(static_cast<ui::Image&>(sender), normal, -swap.grow, -kSwapShift);
     };
 }
@@ -151,17 +131,14 @@ void BindSwap(TForm1& form, ui::Image& picture, const Swap& swap) {
 }  // namespace
 
 void TForm1::BindPictureHandlers() {
-    if (!RadioButton11 || !RadioButton12) return;  // no design to bind to
-    for (const Family& family : kFamilies)
+    for (const PictureFamily& family : kPictureFamilies)
         for (const char* name : family.pictures) {
-            auto* picture = dynamic_cast<ui::Image*>(Find(name));
-            if (!picture) continue;
-            if (family.press) BindPress(*this, *picture);
-            BindShift(*this, *picture, family.hover);
-            if (family.doubleClickHides) BindDoubleClickHide(*this, *picture);
+            auto& picture = Get<ui::Image>(name);
+            if (family.press) BindPress(*this, picture);
+            BindShift(*this, picture, family.hover);
+            if (family.doubleClickHides) BindDoubleClickHide(*this, picture);
         }
-    for (const Swap& swap : kSwaps)
-        if (auto* picture = dynamic_cast<ui::Image*>(Find(swap.picture))) BindSwap(*this, *picture, swap);
+    for (const HoverSwap& swap : kHoverSwaps) BindSwap(*this, Get<ui::Image>(swap.picture), swap);
 }
 
 }  // namespace selvane

@@ -6,7 +6,7 @@
 #include "shell/AddressFromNumberLists.h"
 #include "shell/DayCounter.h"
 #include "shell/ExePath.h"
-#include "shell/OptionTables.h"
+#include "shell/BindingTables.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
@@ -80,14 +80,14 @@ void TForm1::FormCreate(ui::Control&) {
         system.ShellOpen(owner, firstRunPage);
     }
 
-    MainWidth = RegReadInteger(key, "Settings") == 1 ? 663 : 312;
+    MainWidth = RegReadInteger(key, "Settings") == 1 ? kWideWidth : kNarrowWidth;
     SetWidth(MainWidth);
-    SetHeight(657);
+    SetHeight(kMainHeight);
 
     const bool hintsOn = RegReadInteger(key, "ShowHint") == 1;
     CheckBox2->SetChecked(hintsOn);
     for (int n = 1; n <= 31; ++n)
-        if (ui::Control* picture = Find("Image" + std::to_string(n))) picture->SetShowHint(hintsOn);
+        Get<ui::Image>("Image" + std::to_string(n)).SetShowHint(hintsOn);
 
     const std::string periodicPage = AddressFromNumberLists(kPeriodicPage);
     if (ResetDayCounterWhenDue()) system.ShellOpen(owner, periodicPage);

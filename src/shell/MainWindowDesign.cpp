@@ -625,7 +625,7 @@ void TForm1::BuildFromDesign() {
     placement = ui::Placement::DesktopCenter;
 
     for (const design::DesignRow& row : design::MainWindowDesign()) {
-        ui::Control& control = AddControl(*this, row, Find(row.parent));
+        ui::Control& control = AddControl(*this, row, &Get(row.parent));
         control.SetBounds(row.left, row.top, row.width, row.height);
         control.SetCaption(row.caption);
         if (row.flags & design::kCatalogueHint)

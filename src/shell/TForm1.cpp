@@ -4,7 +4,9 @@ namespace selvane {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(handoff::Desktop& desktopIn) : ui::Form("Form1"), desktop(desktopIn) { isMainForm = true; }
+TForm1::TForm1(handoff::Desktop& desktopIn) : ui::Form("Form1"), desktop(desktopIn) {
+    isMainForm = true;
+}
 
 TForm1::~TForm1() = default;
 
@@ -15,6 +17,7 @@ void TForm1::Create() {
     BindWindowHandlers();
     BindServiceActions();
     Realize();
+    desktop.SetOwnerWindow(Peer() ? Peer()->NativeHandle() : nullptr);
     // Timer1 is started by the main routine as the message loop begins (MainRoutine.cpp).
     Timer2.Realize();
     Timer_AutoHide.Realize();

@@ -2,7 +2,7 @@
 // The main window. Every control of its design is a child of it under the design's name (find it with
 // Get<T>("Image100")); the controls the code uses often have a named member. Handlers are methods named
 // after their control and event; the hundreds of look-alike picture handlers are bound from tables
-// (Form1Pictures.cpp, Form1Services.cpp), which name every picture.
+// (BindingTables.h), which name every picture.
 //
 // Handlers by concern, one file each:
 //   Form1Startup.cpp   FormCreate, Timer1Timer (start-up and the layout step)
@@ -25,8 +25,21 @@
 
 namespace selvane {
 
+// The main window's sizes: with the settings column shown or cut off, and its height in both.
+constexpr int kWideWidth = 663;
+constexpr int kNarrowWidth = 312;
+constexpr int kMainHeight = 657;
+
+// AutoHideState, with the values of the integer it stands for.
+enum class AutoHide {
+    Start = 0,
+    JustSwitched = 1,   // the box just changed, or the window just collapsed to the icon
+    Restored = 2,       // back from the icon; the pointer has not entered the window yet
+    PointerInside = 3,  // the pointer entered the window since: only now may a tick collapse it
+};
+
 class TForm1 : public ui::Form, public handoff::ActionHost {
-public:
+  public:
     explicit TForm1(handoff::Desktop& desktop);
     ~TForm1() override;
 
@@ -37,12 +50,12 @@ public:
 
     // Module state of the main window.
     std::string TodayStamp;
-    int MainWidth = 663;
+    int MainWidth = kWideWidth;
     int CursorX = 0, CursorY = 0;  // CursorPos
     int IconLeft = 0, IconTop = 0;
     int ClickLatch = 0;
     std::string MergeBuffer;
-    int AutoHideState = 0;
+    AutoHide AutoHideState = AutoHide::Start;
     int DragAnchorX = 0, DragAnchorY = 0;  // DragAnchor
 
     // Controls the code names.
@@ -59,11 +72,6 @@ public:
     ui::Timer Timer1{"Timer1"}, Timer2{"Timer2"}, Timer_AutoHide{"Timer_AutoHide"};
     ui::PopupMenu PopupMenu1{"PopupMenu1", {}};
     ui::TrayIcon TrayIcon1{"TrayIcon1"};
-
-    template <class T = ui::Control>
-    T& Ctl(const std::string& name) const {
-        return Get<T>(name);
-    }
 
     // Start-up
     void FormCreate(ui::Control& sender);
@@ -125,14 +133,15 @@ public:
     std::string SiteExtensionFilter() override;
     int ReadSearchResults() override;
     std::string ReadTime() override;
-    void ShowTitleCheck(const std::string& title, const std::string& pagePart, const std::string& appName) override;
+    void ShowTitleCheck(const std::string& title, const std::string& pagePart,
+                        const std::string& appName) override;
 
-private:
-    void BuildFromDesign();     // MainWindowDesign.cpp
-    void BindOptionHandlers();  // Form1Options.cpp
-    void BindPictureHandlers(); // Form1Pictures.cpp
-    void BindWindowHandlers();  // Form1AutoHide.cpp, Form1Drag.cpp, Form1Commands.cpp
-    void BindServiceActions();  // Form1Services.cpp
+  private:
+    void BuildFromDesign();      // MainWindowDesign.cpp
+    void BindOptionHandlers();   // Form1Options.cpp
+    void BindPictureHandlers();  // Form1Pictures.cpp
+    void BindWindowHandlers();   // Form1AutoHide.cpp, Form1Drag.cpp, Form1Commands.cpp
+    void BindServiceActions();   // Form1Services.cpp
 };
 
 extern TForm1* Form1;

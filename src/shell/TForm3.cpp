@@ -30,7 +30,7 @@ void TForm3::FormCreate(ui::Control&) {
 }
 
 void TForm3::Image1MouseEnter(ui::Control&) {
-    if (Form1) Form1->AutoHideState = 2;  // restored; the pointer has not entered the main window yet
+    if (Form1) Form1->AutoHideState = AutoHide::Restored;
     Hide();
     if (Form1) Form1->Show();
 }

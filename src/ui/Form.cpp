@@ -12,7 +12,9 @@ Form::~Form() {
 
 void Form::Adopt(std::unique_ptr<Control> control, Control* parent) {
     Control* raw = control.get();
-    owned_[raw->Name()] = std::move(control);
+    // Replacing a control would free it while its parent still lists it.
+    if (Find(raw->Name())) throw std::logic_error("form " + Name() + " already has a control " + raw->Name());
+    owned_.emplace(raw->Name(), std::move(control));
     raw->SetParent(parent);
 }
 
@@ -20,6 +22,12 @@ Control* Form::Find(const std::string& name) const {
     if (name == Name()) return const_cast<Form*>(this);
     auto it = owned_.find(name);
     return it == owned_.end() ? nullptr : it->second.get();
+}
+
+Control& Form::Require(const std::string& name) const {
+    Control* control = Find(name);
+    if (!control) throw std::logic_error("form " + Name() + " has no control " + name);
+    return *control;
 }
 
 void Form::SetLeft(int v) {

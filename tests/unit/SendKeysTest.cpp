@@ -45,6 +45,9 @@ struct SendKeysCase {
     bool result;
 };
 
+// The keystroke string, escaped, names the case in the test list.
+void PrintTo(const SendKeysCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.keys); }
+
 class SendKeysSequence : public ::testing::TestWithParam<SendKeysCase> {};
 
 TEST_P(SendKeysSequence, SendsTheEventsOfTheString) {

@@ -28,7 +28,8 @@ class RunningTimersBacking : public ui::HeadlessBacking {
   public:
     class Peer : public ui::TimerPeer {
       public:
-        Peer(std::vector<ui::Timer*>& started, ui::Timer& timer) : started(started), timer(timer) {
+        Peer(std::vector<ui::Timer*>& startedTimers, ui::Timer& ownTimer)
+            : started(startedTimers), timer(ownTimer) {
             started.push_back(&timer);
         }
         ~Peer() override { started.erase(std::find(started.begin(), started.end(), &timer)); }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/headless/HeadlessBacking.h"
 
 namespace selvane::ui {
 namespace {
@@ -26,8 +28,9 @@ struct Fixture {
         pic.SetBounds(10, 10, 32, 32);
         group.SetBounds(100, 0, 100, 100);
         other.SetBounds(200, 0, 100, 100);
-        pic.OnMouseDown = [&](Control&, MouseButton b, ShiftState s, int, int) {
-            log.push_back(std::string(s.doubleClick ? "dbl-" : "") + (b == MouseButton::Left ? "down-L" : "down-R"));
+        pic.OnMouseDown = [&](Control&, MouseButton button, ShiftState s, int, int) {
+            log.push_back(std::string(s.doubleClick ? "dbl-" : "") +
+                          (button == MouseButton::Left ? "down-L" : "down-R"));
         };
         pic.OnMouseUp = [&](Control&, MouseButton, ShiftState, int, int) { log.push_back("up"); };
         pic.OnClick = [&](Control&) { log.push_back("click"); };
@@ -37,10 +40,10 @@ struct Fixture {
         for (RadioButton* r : {&a, &b, &c})
             r->OnChange = [&, r](Control&) { log.push_back(r->Name() + (r->Checked() ? "+" : "-")); };
     }
-    void Down(int x, int y, MouseButton b = MouseButton::Left, bool dbl = false) {
-        form.Mouse().ButtonDown({x, y}, b, dbl, {});
+    void Down(int x, int y, MouseButton button = MouseButton::Left, bool dbl = false) {
+        form.Mouse().ButtonDown({x, y}, button, dbl, {});
     }
-    void Up(int x, int y, MouseButton b = MouseButton::Left) { form.Mouse().ButtonUp({x, y}, b, {}); }
+    void Up(int x, int y, MouseButton button = MouseButton::Left) { form.Mouse().ButtonUp({x, y}, button, {}); }
 };
 
 TEST(MouseDispatcher, GesturesGiveTheEventsInTheFrameworkOrder) {
@@ -97,6 +100,44 @@ TEST(RadioButton, TheLoserReportsFirstAndSiblingsOfOtherParentsStay) {
     f.Down(150, 50);       // a click on the group panel, not on a button
     f.Up(150, 50);
     EXPECT_TRUE(f.log.empty());
+}
+
+TEST(Form, ADuplicateOrUnknownNameFailsLoudly) {
+    Fixture f;
+    EXPECT_THROW(f.form.Add<Image>("Pic", &f.group), std::logic_error);
+    EXPECT_EQ(f.form.Find("Pic"), &f.pic);  // the first one stays, under its parent
+    EXPECT_EQ(f.pic.Parent(), &f.form);
+    EXPECT_EQ(f.group.Children().size(), 2u);
+    EXPECT_THROW(f.form.Add<Panel>("F", nullptr), std::logic_error);  // the form's own name
+
+    EXPECT_EQ(&f.form.Get<Image>("Pic"), &f.pic);
+    EXPECT_EQ(f.form.Find("Pict"), nullptr);
+    EXPECT_THROW(f.form.Get<Image>("Pict"), std::logic_error);
+    EXPECT_THROW(f.form.Get<RadioButton>("Pic"), std::logic_error);
+}
+
+TEST(Dispatch, TheWindowProceduresCatchAllReportsAnyErrorAsTheDispatchDoes) {
+    HeadlessBacking backing;
+    SetBacking(&backing);
+    Dispatch([] { throw std::runtime_error("Failed to set data for value \"Time\""); });
+    try {
+        throw std::runtime_error("painting failed");
+    } catch (...) {
+        ReportCurrentException();
+    }
+    try {
+        throw 42;
+    } catch (...) {
+        ReportCurrentException();
+    }
+    EXPECT_EQ(backing.errors,
+              (std::vector<std::string>{"Failed to set data for value \"Time\"", "painting failed", "Unknown error."}));
+    SetBacking(nullptr);
+    try {
+        throw std::runtime_error("no one to tell");
+    } catch (...) {
+        ReportCurrentException();  // with no backing it still returns
+    }
 }
 
 }  // namespace

@@ -260,18 +260,18 @@ TEST_F(AutoHideTest, TheTickCollapsesOnlyWhenThePointerLeftTheAreaOfMainWidthBy6
         form.SetTop(50);
         form.SetWidth(37);  // the current size plays no part
         form.MainWidth = 312;
-        form.AutoHideState = 3;
+        form.AutoHideState = AutoHide::PointerInside;
         system.cursor = {c.x, c.y};
         form.Timer_AutoHide.Fire();
         EXPECT_EQ(form.Visible(), c.inside);
         EXPECT_EQ(icon.Visible(), !c.inside);
-        EXPECT_EQ(form.AutoHideState, c.inside ? 3 : 1);
+        EXPECT_EQ(form.AutoHideState, c.inside ? AutoHide::PointerInside : AutoHide::JustSwitched);
     }
 }
 
 TEST_F(AutoHideTest, EveryTickSamplesThePointerButOnlyStateThreeWithTheBoxCheckedCollapses) {
     system.cursor = {5000, 5000};
-    for (int state : {0, 1, 2, 3}) {
+    for (AutoHide state : {AutoHide::Start, AutoHide::JustSwitched, AutoHide::Restored, AutoHide::PointerInside}) {
         form.AutoHideState = state;
         form.Timer_AutoHide.Fire();  // box unchecked
         EXPECT_TRUE(form.Visible());
@@ -280,7 +280,7 @@ TEST_F(AutoHideTest, EveryTickSamplesThePointerButOnlyStateThreeWithTheBoxChecke
     EXPECT_EQ(form.CursorX, 5000);
     EXPECT_EQ(form.CursorY, 5000);
     SetAutoHide(true);
-    for (int state : {0, 1, 2}) {
+    for (AutoHide state : {AutoHide::Start, AutoHide::JustSwitched, AutoHide::Restored}) {
         form.Show();
         form.AutoHideState = state;
         form.Timer_AutoHide.Fire();
@@ -294,23 +294,23 @@ TEST_F(AutoHideTest, TheUsualCycleCollapsesRestoresAndCollapsesAgain) {
     SetAutoHide(true);
     EXPECT_FALSE(form.Visible());
     EXPECT_TRUE(icon.Visible());
-    EXPECT_EQ(form.AutoHideState, 1);
+    EXPECT_EQ(form.AutoHideState, AutoHide::JustSwitched);
     EXPECT_EQ(Stored("AutoHide"), 1);
 
     auto& picture = *icon.Find("Image1");
     picture.OnMouseEnter(picture);
     EXPECT_TRUE(form.Visible());
     EXPECT_FALSE(icon.Visible());
-    EXPECT_EQ(form.AutoHideState, 2);
+    EXPECT_EQ(form.AutoHideState, AutoHide::Restored);
     EXPECT_EQ(Position(), (ui::Point{500, 100}));
 
     form.Timer_AutoHide.Fire();  // the pointer never came in: the window stays
     EXPECT_TRUE(form.Visible());
 
     for (const char* surface : {"Form1", "Panel1", "GroupBox3"}) {
-        form.AutoHideState = 2;
+        form.AutoHideState = AutoHide::Restored;
         form.Find(surface)->OnMouseEnter(*form.Find(surface));
-        EXPECT_EQ(form.AutoHideState, 3) << surface;
+        EXPECT_EQ(form.AutoHideState, AutoHide::PointerInside) << surface;
     }
     system.cursor = {600, 300};
     form.Timer_AutoHide.Fire();
@@ -319,12 +319,12 @@ TEST_F(AutoHideTest, TheUsualCycleCollapsesRestoresAndCollapsesAgain) {
     form.Timer_AutoHide.Fire();
     EXPECT_FALSE(form.Visible());
     EXPECT_TRUE(icon.Visible());
-    EXPECT_EQ(form.AutoHideState, 1);
+    EXPECT_EQ(form.AutoHideState, AutoHide::JustSwitched);
 
     SetAutoHide(false);
     EXPECT_TRUE(form.Visible());
     EXPECT_FALSE(icon.Visible());
-    EXPECT_EQ(form.AutoHideState, 1);
+    EXPECT_EQ(form.AutoHideState, AutoHide::JustSwitched);
     EXPECT_EQ(Stored("AutoHide"), 0);
 }
 
@@ -392,7 +392,7 @@ TEST_F(CommandTest, TraySettingsWidensANarrowWindowButLeavesMainWidthSoAutoHideS
     SetAutoHide(true);
     form.Show();
     icon.Hide();
-    form.AutoHideState = 3;
+    form.AutoHideState = AutoHide::PointerInside;
     system.cursor = {form.Left() + 400, form.Top() + 100};  // over the settings column
     form.Timer_AutoHide.Fire();
     EXPECT_FALSE(form.Visible());

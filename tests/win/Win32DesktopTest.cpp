@@ -10,6 +10,7 @@
 
 #include "handoff/ToolbarKeys.h"
 #include "handoff/win32/Win32Desktop.h"
+#include "platform/win32/Handles.h"
 
 namespace selvane::handoff::win32 {
 namespace {
@@ -119,8 +120,10 @@ TEST(Win32Clipboard, AWriteWhileAnotherHolderKeepsItOpenFailsAndLeavesItAsItWas)
 class KeyTarget {
   public:
     KeyTarget() {
-        frame = CreateWindowExW(0, L"STATIC", L"  Start - Google Chrome \t", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                100, 100, 400, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        frameWindow.Reset(CreateWindowExW(0, L"STATIC", L"  Start - Google Chrome \t",
+                                          WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 200, nullptr,
+                                          nullptr, GetModuleHandleW(nullptr), nullptr));
+        frame = frameWindow.Get();
         edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0,
                                380, 150, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetPropW(edit, L"KeyTarget", this);
@@ -138,10 +141,7 @@ class KeyTarget {
         keyDowns.clear();
         chars.clear();
     }
-    ~KeyTarget() {
-        RemovePropW(edit, L"KeyTarget");
-        DestroyWindow(frame);
-    }
+    ~KeyTarget() { RemovePropW(edit, L"KeyTarget"); }
     KeyTarget(const KeyTarget&) = delete;
     KeyTarget& operator=(const KeyTarget&) = delete;
 
@@ -159,6 +159,7 @@ class KeyTarget {
         return buffer;
     }
 
+    platform::win32::UniqueHwnd frameWindow;
     HWND frame = nullptr, edit = nullptr;
     std::vector<WPARAM> keyDowns;
     std::wstring chars;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RecordingBacking.h"
+#include "platform/win32/Handles.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -99,14 +100,14 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
     };
     const Case cases[] = {
         {"left click",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              SendMouse(MOUSEEVENTF_LEFTDOWN);
              SendMouse(MOUSEEVENTF_LEFTUP);
          },
          nullptr,
          {"down-L", "click", "up-L"}},
         {"right click",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              SendMouse(MOUSEEVENTF_RIGHTDOWN);
              SendMouse(MOUSEEVENTF_RIGHTUP);
          },
@@ -127,7 +128,7 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
          nullptr,
          {"down-L", "up-L"}},
         {"double click while the first click's handler blocks 400 ms",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              for (int i = 0; i < 2; ++i) {
                  SendMouse(MOUSEEVENTF_LEFTDOWN);
                  SendMouse(MOUSEEVENTF_LEFTUP);
@@ -136,7 +137,7 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
          [] { Sleep(400); },
          {"down-L", "click", "up-L", "dbl-down-L", "dblclick", "up-L"}},
         {"right double click",
-         [](WindowFixture& f) {
+         [](WindowFixture&) {
              for (int i = 0; i < 2; ++i) {
                  SendMouse(MOUSEEVENTF_RIGHTDOWN);
                  SendMouse(MOUSEEVENTF_RIGHTUP);
@@ -166,8 +167,10 @@ TEST(Win32EventOrder, TheWindowNeverActivatesAndTheWindowInFrontKeepsTheFocus) {
               MA_NOACTIVATE);
     EXPECT_TRUE(GetWindowLongPtrW(f.Hwnd(), GWL_EXSTYLE) & WS_EX_NOACTIVATE);
 
-    HWND front = CreateWindowExW(0, L"STATIC", L"front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 100, 300, 200,
-                                 nullptr, nullptr, nullptr, nullptr);
+    platform::win32::UniqueHwnd frontWindow(CreateWindowExW(0, L"STATIC", L"front",
+                                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 100, 300,
+                                                            200, nullptr, nullptr, nullptr, nullptr));
+    HWND front = frontWindow.Get();
     SetForegroundWindow(front);
     PumpUntil([&] { return GetForegroundWindow() == front; });
     ASSERT_EQ(GetForegroundWindow(), front);
@@ -182,7 +185,6 @@ TEST(Win32EventOrder, TheWindowNeverActivatesAndTheWindowInFrontKeepsTheFocus) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"down-L", "click", "up-L"}));
     EXPECT_EQ(GetForegroundWindow(), front);
     EXPECT_NE(GetActiveWindow(), f.Hwnd());
-    DestroyWindow(front);
 }
 
 TEST(Win32EventOrder, AnErrorInAHandlerIsReportedAndTheEventsGoOn) {

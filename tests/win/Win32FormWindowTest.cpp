@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "RecordingBacking.h"
 #include "ui/Form.h"
+#include "ui/win32/WindowClass.h"
 
 namespace selvane::ui::win32 {
 namespace {
@@ -140,6 +142,22 @@ TEST(Win32FormWindow, TheCloseButtonHidesAFormAndEndsTheProgramForTheMainForm) {
     SendMessageW(HwndOf(main), WM_CLOSE, 0, 0);
     EXPECT_FALSE(main.Visible());
     EXPECT_TRUE(QuitPosted());
+}
+
+TEST(Win32FormWindow, AClassThatCannotBeRegisteredStopsTheStartWithTheReason) {
+    WNDCLASSEXW unusable{};  // no size: the system refuses it
+    unusable.lpszClassName = L"SelvaneUnusable";
+    try {
+        RegisterWindowClass(unusable);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Cannot register the window class SelvaneUnusable (error ", 0), 0u)
+            << e.what();
+    }
+    // The program's own classes, registered again by a second backing, are fine.
+    RecordingBacking first;
+    RecordingBacking second;
+    EXPECT_TRUE(second.errors.empty());
 }
 
 }  // namespace

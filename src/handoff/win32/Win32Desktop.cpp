@@ -3,17 +3,20 @@
 #include <windows.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "handoff/SendKeys.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/ShellOpen.h"
 #include "platform/win32/Utf.h"
 
 namespace selvane::handoff::win32 {
 namespace {
 
+using platform::win32::GlobalLockGuard;
 using platform::win32::Narrow;
+using platform::win32::OpenedClipboard;
+using platform::win32::UniqueHglobal;
 using platform::win32::Widen;
 
 // Another program may hold the clipboard for a moment (a copy in progress, a clipboard manager).
@@ -35,50 +38,16 @@ void WaitAnsweringSentMessages(DWORD milliseconds) {
     }
 }
 
-class OpenClipboardGuard {
-  public:
-    explicit OpenClipboardGuard(HWND owner) {
-        for (int i = 0; i < kClipboardOpenTries && !open; ++i) {
-            if (i > 0) WaitAnsweringSentMessages(kClipboardRetryMs);
-            open = OpenClipboard(owner) != 0;
-        }
+// Opens the clipboard, trying again for a while when another program holds it.
+bool OpenPatiently(OpenedClipboard& clipboard, HWND owner) {
+    for (int i = 0; i < kClipboardOpenTries; ++i) {
+        if (i > 0) WaitAnsweringSentMessages(kClipboardRetryMs);
+        if (clipboard.Open(owner)) return true;
     }
-    ~OpenClipboardGuard() {
-        if (open) CloseClipboard();
-    }
-    OpenClipboardGuard(const OpenClipboardGuard&) = delete;
-    OpenClipboardGuard& operator=(const OpenClipboardGuard&) = delete;
-    explicit operator bool() const { return open; }
-
-  private:
-    bool open = false;
-};
-
-class GlobalLockGuard {
-  public:
-    explicit GlobalLockGuard(HGLOBAL memory) : memory(memory), data(memory ? GlobalLock(memory) : nullptr) {}
-    ~GlobalLockGuard() {
-        if (data) GlobalUnlock(memory);
-    }
-    GlobalLockGuard(const GlobalLockGuard&) = delete;
-    GlobalLockGuard& operator=(const GlobalLockGuard&) = delete;
-    void* Data() const { return data; }
-
-  private:
-    HGLOBAL memory;
-    void* data;
-};
-
-struct GlobalFreeDeleter {
-    void operator()(void* memory) const { GlobalFree(memory); }
-};
-using GlobalMemory = std::unique_ptr<void, GlobalFreeDeleter>;
+    return false;
+}
 
 }  // namespace
-
-Win32Desktop::~Win32Desktop() {
-    if (clipboardWindow) DestroyWindow(static_cast<HWND>(clipboardWindow));
-}
 
 void Win32Desktop::SendKeys(const std::string& keys) {
     handoff::SendKeys(keySink, keys, true);
@@ -88,16 +57,16 @@ void Win32Desktop::Pause(int milliseconds) {
     WaitAnsweringSentMessages(static_cast<DWORD>(milliseconds));
 }
 
-void* Win32Desktop::ClipboardWindow() {
+HWND Win32Desktop::ClipboardWindow() {
     if (!clipboardWindow)
-        clipboardWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                          GetModuleHandleW(nullptr), nullptr);
-    return clipboardWindow;
+        clipboardWindow.Reset(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                              GetModuleHandleW(nullptr), nullptr));
+    return clipboardWindow.Get();
 }
 
 std::string Win32Desktop::ClipboardText() {
-    OpenClipboardGuard clipboard(static_cast<HWND>(ClipboardWindow()));
-    if (!clipboard) return {};
+    OpenedClipboard clipboard;
+    if (!OpenPatiently(clipboard, ClipboardWindow())) return {};
     HANDLE memory = GetClipboardData(CF_UNICODETEXT);
     GlobalLockGuard lock(memory);
     if (!lock.Data()) return {};
@@ -112,18 +81,18 @@ std::string Win32Desktop::ClipboardText() {
 bool Win32Desktop::SetClipboardText(const std::string& text) {
     const std::wstring wide = Widen(text);
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    UniqueHglobal memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
     if (!memory) return false;
     {
-        GlobalLockGuard lock(memory.get());
+        GlobalLockGuard lock(memory.Get());
         if (!lock.Data()) return false;
         std::memcpy(lock.Data(), wide.c_str(), bytes);
     }
-    OpenClipboardGuard clipboard(static_cast<HWND>(ClipboardWindow()));
-    if (!clipboard || !EmptyClipboard()) return false;
+    OpenedClipboard clipboard;
+    if (!OpenPatiently(clipboard, ClipboardWindow()) || !EmptyClipboard()) return false;
     // On success the clipboard owns the block.
-    if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
-    memory.release();
+    if (!SetClipboardData(CF_UNICODETEXT, memory.Get())) return false;
+    memory.Release();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Move-only owners for Win32 handles: one template, one line per handle kind, and a few guards that keep
-// the extra state their release needs (the PAINTSTRUCT of a paint DC, the object a selection replaced).
+// the extra state their release needs (the PAINTSTRUCT of a paint DC, the object a selection replaced, an
+// open clipboard, a locked memory block). Every handle guard of the program is here.
 #include <windows.h>
 
 #include <utility>
@@ -62,6 +63,9 @@ inline void DestroyMenuHandle(HMENU h) {
 inline void DestroyIconHandle(HICON h) {
     DestroyIcon(h);
 }
+inline void FreeGlobalHandle(HGLOBAL h) {
+    GlobalFree(h);
+}
 template <class T>
 void DeleteGdiObject(T h) {
     DeleteObject(h);
@@ -76,6 +80,8 @@ using UniqueHfont = UniqueHandle<NullTraits<HFONT, DeleteGdiObject<HFONT>>>;
 using UniqueHbrush = UniqueHandle<NullTraits<HBRUSH, DeleteGdiObject<HBRUSH>>>;
 using UniqueHpen = UniqueHandle<NullTraits<HPEN, DeleteGdiObject<HPEN>>>;
 using UniqueHbitmap = UniqueHandle<NullTraits<HBITMAP, DeleteGdiObject<HBITMAP>>>;
+using UniqueHrgn = UniqueHandle<NullTraits<HRGN, DeleteGdiObject<HRGN>>>;
+using UniqueHglobal = UniqueHandle<NullTraits<HGLOBAL, FreeGlobalHandle>>;
 
 // BeginPaint .. EndPaint.
 class PaintDc {
@@ -137,6 +143,51 @@ class SavedDcState {
   private:
     HDC dc_;
     int id_;
+};
+
+// SaveDC, then the clip region narrowed to a region (copied; the caller keeps it), until RestoreDC.
+class ClippedDc {
+  public:
+    ClippedDc(HDC dc, HRGN clip) : saved_(dc) { ExtSelectClipRgn(dc, clip, RGN_AND); }
+
+  private:
+    SavedDcState saved_;
+};
+
+// OpenClipboard .. CloseClipboard. Open may be tried again while it fails (another program holds it).
+class OpenedClipboard {
+  public:
+    OpenedClipboard() = default;
+    ~OpenedClipboard() {
+        if (open_) CloseClipboard();
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    bool Open(HWND owner) {
+        if (!open_) open_ = OpenClipboard(owner) != 0;
+        return open_;
+    }
+    explicit operator bool() const { return open_; }
+
+  private:
+    bool open_ = false;
+};
+
+// GlobalLock .. GlobalUnlock; Data() is null when the block could not be locked.
+class GlobalLockGuard {
+  public:
+    explicit GlobalLockGuard(HGLOBAL memory)
+        : memory_(memory), data_(memory ? GlobalLock(memory) : nullptr) {}
+    ~GlobalLockGuard() {
+        if (data_) GlobalUnlock(memory_);
+    }
+    GlobalLockGuard(const GlobalLockGuard&) = delete;
+    GlobalLockGuard& operator=(const GlobalLockGuard&) = delete;
+    void* Data() const { return data_; }
+
+  private:
+    HGLOBAL memory_;
+    void* data_;
 };
 
 }  // namespace selvane::platform::win32

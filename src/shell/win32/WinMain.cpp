@@ -1,30 +1,20 @@
-// The program's entry on Windows: installs the Win32 implementations and runs the main routine.
+// The program's entry on Windows: installs the Win32 implementations and runs the main routine. A program
+// that cannot build its windows says why in the error box and ends.
 #include <windows.h>
 // (commctrl.h needs the types of windows.h)
 #include <commctrl.h>
+
+#include <exception>
 
 #include "handoff/win32/Win32Desktop.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32System.h"
 #include "shell/MainRoutine.h"
-#include "shell/TForm1.h"
 #include "ui/win32/Win32Backing.h"
-
-namespace {
-
-// The shell's "open" is owned by the main window, which exists only once the main routine created it.
-class MainWindowDesktop : public selvane::handoff::win32::Win32Desktop {
-  public:
-    void ShellOpen(const std::string& address) override {
-        if (selvane::Form1 && selvane::Form1->Peer()) SetOwnerWindow(selvane::Form1->Peer()->NativeHandle());
-        Win32Desktop::ShellOpen(address);
-    }
-};
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace selvane;
+    constexpr const char* kTitle = "Selvane";
     platform::win32::Win32System system;
     platform::SetSystem(&system);
     platform::win32::Win32Registry registry;
@@ -32,8 +22,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    ui::win32::Win32Backing backing("Selvane");
-
-    MainWindowDesktop desktop;
-    return MainRoutine(desktop);
+    try {
+        ui::win32::Win32Backing backing(kTitle);
+        handoff::win32::Win32Desktop desktop;
+        return MainRoutine(desktop);
+    } catch (const std::exception& e) {
+        ui::win32::ShowErrorBox(kTitle, e.what());
+        return 1;
+    }
 }

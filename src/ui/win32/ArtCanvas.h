@@ -12,24 +12,15 @@
 
 namespace selvane::ui::win32 {
 
+using platform::win32::ClippedDc;
 using platform::win32::SavedDcState;
 using platform::win32::SelectedObject;
 using platform::win32::UniqueHbitmap;
 using platform::win32::UniqueHbrush;
 using platform::win32::UniqueHfont;
 using platform::win32::UniqueHpen;
+using platform::win32::UniqueHrgn;
 using platform::win32::UniqueMemoryDc;
-using UniqueHrgn =
-    platform::win32::UniqueHandle<platform::win32::NullTraits<HRGN, platform::win32::DeleteGdiObject<HRGN>>>;
-
-// Saves the DC state and narrows its clip region to a region (copied; the caller keeps it) until it ends.
-class ClippedDc {
-  public:
-    ClippedDc(HDC dc, HRGN clip) : saved_(dc) { ExtSelectClipRgn(dc, clip, RGN_AND); }
-
-  private:
-    SavedDcState saved_;
-};
 
 COLORREF ToColorRef(artwork::Rgb c);
 

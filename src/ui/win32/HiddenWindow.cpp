@@ -1,5 +1,8 @@
 #include "ui/win32/HiddenWindow.h"
 
+#include "ui/Backing.h"
+#include "ui/win32/WindowClass.h"
+
 namespace selvane::ui::win32 {
 namespace {
 constexpr wchar_t kClassName[] = L"SelvaneHidden";
@@ -16,10 +19,11 @@ HiddenWindow::HiddenWindow() {
     wc.lpfnWndProc = Proc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = kClassName;
-    RegisterClassExW(&wc);
+    RegisterWindowClass(wc);
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     hwnd_.Reset(CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Selvane", WS_POPUP, 0, 0, 0, 0, nullptr,
                                 nullptr, wc.hInstance, nullptr));
+    if (!hwnd_) ThrowLastError("Cannot create the hidden window");
     SetWindowLongPtrW(hwnd_.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -44,7 +48,17 @@ void HiddenWindow::RemoveTray(UINT id) {
     trays_.erase(id);
 }
 
-LRESULT CALLBACK HiddenWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK HiddenWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    try {
+        return OnMessage(hwnd, message, wParam, lParam);
+    } catch (...) {
+        // Nothing may leave a window procedure: the system's code that called it cannot unwind.
+        ReportCurrentException();
+        return 0;
+    }
+}
+
+LRESULT HiddenWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<HiddenWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self) {
         if (message == WM_TIMER) {

@@ -12,7 +12,7 @@ namespace selvane::ui::win32 {
 // than message-only, so that the tray menu can be put in front of it.
 class HiddenWindow {
   public:
-    static HiddenWindow& Instance();
+    static HiddenWindow& Instance();  // throws std::runtime_error when the window cannot be made
     HWND Handle() const { return hwnd_.Get(); }
 
     static constexpr UINT kTrayMessage = WM_APP + 1;
@@ -25,7 +25,8 @@ class HiddenWindow {
 
   private:
     HiddenWindow();
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     struct Tray {
         std::function<void(LPARAM)> onMessage;
         std::function<void()> onShellRestart;

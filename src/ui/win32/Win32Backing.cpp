@@ -16,13 +16,13 @@ Win32Backing::Win32Backing(std::string applicationTitle)
     : title_(std::move(applicationTitle)),
       bigIcon_(CreateProgramIcon(32)),
       smallIcon_(CreateProgramIcon(16)) {
-    Win32FormPeer::RegisterClass(bigIcon_.Get(), smallIcon_.Get());
+    Win32FormPeer::RegisterFormClass(bigIcon_.Get(), smallIcon_.Get());
     HiddenWindow::Instance();
     SetBacking(this);
 }
 
 Win32Backing::~Win32Backing() {
-    if (&CurrentBacking() == this) SetBacking(nullptr);
+    UninstallBacking(this);
 }
 
 std::unique_ptr<FormPeer> Win32Backing::CreateFormPeer(Form& form) {
@@ -52,8 +52,12 @@ void Win32Backing::Quit() {
 }
 
 void Win32Backing::ShowErrorBox(const std::string& message) {
+    win32::ShowErrorBox(title_, message);
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
     // Top-most, so that it is not hidden behind the main window, which stays above all others.
-    MessageBoxW(nullptr, platform::win32::Widen(message).c_str(), platform::win32::Widen(title_).c_str(),
+    MessageBoxW(nullptr, platform::win32::Widen(message).c_str(), platform::win32::Widen(title).c_str(),
                 MB_OK | MB_ICONERROR | MB_TOPMOST);
 }
 

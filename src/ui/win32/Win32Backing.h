@@ -7,7 +7,8 @@
 
 namespace selvane::ui::win32 {
 
-// The widget layer realised with real windows. Constructing it installs it as the current backing.
+// The widget layer realised with real windows. Constructing it installs it as the current backing; it
+// throws std::runtime_error when the window classes or the hidden window cannot be made.
 class Win32Backing : public Backing {
   public:
     explicit Win32Backing(std::string applicationTitle = "Selvane");
@@ -28,5 +29,8 @@ class Win32Backing : public Backing {
     FontCache fonts_;
     platform::win32::UniqueHicon bigIcon_, smallIcon_;
 };
+
+// The standard error box, also for the failures before a backing exists.
+void ShowErrorBox(const std::string& title, const std::string& message);
 
 }  // namespace selvane::ui::win32

@@ -5,6 +5,7 @@
 
 #include "platform/win32/Utf.h"
 #include "ui/win32/FormPainter.h"
+#include "ui/win32/WindowClass.h"
 
 namespace selvane::ui::win32 {
 namespace {
@@ -63,7 +64,7 @@ TOOLINFOW ToolInfo(HWND owner) {
 
 }  // namespace
 
-void Win32FormPeer::RegisterClass(HICON bigIcon, HICON smallIcon) {
+void Win32FormPeer::RegisterFormClass(HICON bigIcon, HICON smallIcon) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     // CS_DBLCLKS: the system marks the second press of a double click by the input's own time and place.
@@ -74,7 +75,7 @@ void Win32FormPeer::RegisterClass(HICON bigIcon, HICON smallIcon) {
     wc.hIconSm = smallIcon;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kClassName;
-    RegisterClassExW(&wc);
+    RegisterWindowClass(wc);
 }
 
 Win32FormPeer::Win32FormPeer(Form& form, FontCache& fonts) : form_(form), fonts_(fonts) {
@@ -89,6 +90,10 @@ Win32FormPeer::Win32FormPeer(Form& form, FontCache& fonts) : form_(form), fonts_
     // WM_NCCREATE already took the handle; the window must not be destroyed by taking it twice.
     HWND created = CreateWindowExW(exStyle_, kClassName, title_.c_str(), style_, form.Left(), form.Top(),
                                    size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
+    if (!created) {
+        hwnd_.Release();  // a window that failed in its creation messages is gone already
+        ThrowLastError("Cannot create the window " + form.Name());
+    }
     if (hwnd_.Get() != created) hwnd_.Reset(created);
     if (s.colourKeyWhite) SetLayeredWindowAttributes(hwnd_.Get(), RGB(255, 255, 255), 0, LWA_COLORKEY);
     CreateTooltip();
@@ -188,6 +193,7 @@ void Win32FormPeer::SetMouseCapture(bool on) {
 }
 
 void Win32FormPeer::Paint() {
+    // The guard ends the paint also when drawing fails, so that the window does not ask again at once.
     platform::win32::PaintDc paint(hwnd_.Get());
     RECT client{};
     GetClientRect(hwnd_.Get(), &client);
@@ -251,15 +257,21 @@ void Win32FormPeer::UpdateHint() {
     SendMessageW(tooltip_.Get(), TTM_ACTIVATE, text.empty() ? FALSE : TRUE, 0);
 }
 
-LRESULT CALLBACK Win32FormPeer::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        reinterpret_cast<Win32FormPeer*>(create->lpCreateParams)->hwnd_.Reset(hwnd);
+LRESULT CALLBACK Win32FormPeer::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    try {
+        if (message == WM_NCCREATE) {
+            auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+            reinterpret_cast<Win32FormPeer*>(create->lpCreateParams)->hwnd_.Reset(hwnd);
+        }
+        auto* self = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+        return self->OnMessage(message, wParam, lParam);
+    } catch (...) {
+        // Nothing may leave a window procedure: the system's code that called it cannot unwind.
+        ReportCurrentException();
+        return 0;
     }
-    auto* self = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return self->OnMessage(message, wParam, lParam);
 }
 
 LRESULT Win32FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -286,7 +298,7 @@ LRESULT Win32FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT:
-            Paint();
+            Dispatch([&] { Paint(); });
             return 0;
         case WM_WINDOWPOSCHANGED:
             PullBoundsFromWindow();

@@ -14,9 +14,9 @@ namespace selvane::ui::win32 {
 class Win32FormPeer : public FormPeer {
   public:
     static constexpr wchar_t kClassName[] = L"SelvaneForm";
-    static void RegisterClass(HICON bigIcon, HICON smallIcon);
+    static void RegisterFormClass(HICON bigIcon, HICON smallIcon);  // throws std::runtime_error
 
-    Win32FormPeer(Form& form, FontCache& fonts);
+    Win32FormPeer(Form& form, FontCache& fonts);  // throws std::runtime_error when there is no window
     ~Win32FormPeer() override;
 
     void BoundsChanged() override;
@@ -26,7 +26,7 @@ class Win32FormPeer : public FormPeer {
     void* NativeHandle() override { return hwnd_.Get(); }
 
   private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void MouseButton(UINT message, WPARAM wParam, LPARAM lParam);

@@ -43,6 +43,7 @@ class FakeDesktop : public handoff::Desktop {
         trace.push_back("open " + address);
         opened.push_back(address);
     }
+    void SetOwnerWindow(void* window) override { owner = window; }
     std::string ForegroundWindowTitle() override {
         // A title check reads the title twice in a row (once to name the application, once for the
         // diagnostic lines); the step tables count that as one "title".
@@ -66,6 +67,7 @@ class FakeDesktop : public handoff::Desktop {
     std::string clipboard;
     std::vector<std::string> trace;
     std::vector<std::string> opened;
+    void* owner = nullptr;
     long clock = 0;
     int titleReads = 0;
 };
