@@ -33,7 +33,7 @@ void AppendUtf8(std::string& out, char32_t code) {
 // The length of the sequence that starts with this byte, and the range its second byte must lie in
 // (which excludes overlong forms and code points beyond U+10FFFF); 0 for a byte that starts none.
 struct SequenceStart {
-    int length;
+    std::size_t length;
     unsigned char secondLow, secondHigh;
 };
 
@@ -73,7 +73,7 @@ std::u16string Utf8ToUtf16(const std::string& utf8) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const SequenceStart start = StartOf(lead);
         bool valid = start.length > 0 && i + start.length <= size;
-        for (int k = 1; valid && k < start.length; ++k) {
+        for (std::size_t k = 1; valid && k < start.length; ++k) {
             const auto byte = static_cast<unsigned char>(utf8[i + k]);
             valid = k == 1 ? byte >= start.secondLow && byte <= start.secondHigh : (byte & 0xC0) == 0x80;
         }
@@ -83,7 +83,7 @@ std::u16string Utf8ToUtf16(const std::string& utf8) {
             continue;
         }
         char32_t code = start.length == 1 ? lead : lead & (0x7F >> start.length);
-        for (int k = 1; k < start.length; ++k)
+        for (std::size_t k = 1; k < start.length; ++k)
             code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         if (code >= 0x10000) {
             out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
@@ -91,7 +91,7 @@ std::u16string Utf8ToUtf16(const std::string& utf8) {
         } else {
             out += static_cast<char16_t>(code);
         }
-        i += static_cast<std::size_t>(start.length);
+        i += start.length;
     }
     return out;
 }
