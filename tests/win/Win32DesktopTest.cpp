@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "handoff/win32/Win32Desktop.h"
+#include "platform/win32/Win32System.h"
 
 namespace selvane::handoff::win32 {
 namespace {
@@ -33,14 +34,16 @@ std::wstring ClipboardUnicodeText() {
 }
 
 TEST(Win32Clipboard, NonAsciiTextRoundTripsAsUnicode) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     desktop.SetClipboardText(kMixedText);
     EXPECT_EQ(ClipboardUnicodeText(), kMixedWide);  // what other programs read
     EXPECT_EQ(desktop.ClipboardText(), kMixedText);
 }
 
 TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     desktop.SetClipboardText("something");
     desktop.SetClipboardText("");
     EXPECT_EQ(ClipboardUnicodeText(), L"");
@@ -52,7 +55,8 @@ TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
 }
 
 TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     desktop.SetClipboardText("before");
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread holder([opened] {
@@ -138,7 +142,8 @@ class Win32Foreground : public ::testing::Test {
     void SetUp() override { target->Reset(); }
 
     static KeyTarget* target;
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop{system};
 };
 
 KeyTarget* Win32Foreground::target = nullptr;

@@ -8,7 +8,8 @@ namespace selvane::handoff::win32 {
 
 class Win32Desktop : public Desktop {
   public:
-    Win32Desktop() = default;
+    // The system gives the keystroke sender its scan codes.
+    explicit Win32Desktop(platform::System& system) : keySink(system) {}
     ~Win32Desktop() override;
     Win32Desktop(const Win32Desktop&) = delete;
     Win32Desktop& operator=(const Win32Desktop&) = delete;

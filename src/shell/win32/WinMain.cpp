@@ -15,6 +15,7 @@ namespace {
 // The shell's "open" is owned by the main window, which exists only once the main routine created it.
 class MainWindowDesktop : public selvane::handoff::win32::Win32Desktop {
   public:
+    using Win32Desktop::Win32Desktop;
     void ShellOpen(const std::string& address) override {
         if (selvane::Form1 && selvane::Form1->Peer()) SetOwnerWindow(selvane::Form1->Peer()->NativeHandle());
         Win32Desktop::ShellOpen(address);
@@ -34,6 +35,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
     ui::win32::Win32Backing backing("Selvane");
 
-    MainWindowDesktop desktop;
+    MainWindowDesktop desktop(system);
     return MainRoutine(desktop);
 }
