@@ -13,7 +13,8 @@ public:
     virtual void SendKeys(const std::string& keys) = 0;
     virtual void Pause(int milliseconds) = 0;
     virtual std::string ClipboardText() = 0;  // UTF-8; empty when the clipboard holds no text
-    virtual void SetClipboardText(const std::string& text) = 0;
+    // False when the text could not be put there (another program holds the clipboard, no memory).
+    virtual bool SetClipboardText(const std::string& text) = 0;
     // The shell's "open" of an address, owned by the main window; the result is ignored.
     virtual void ShellOpen(const std::string& address) = 0;
     // Title of the foreground window as ANSI bytes, trimmed; empty when no window is in front.

@@ -1,5 +1,7 @@
 #include "handoff/HandOff.h"
 
+#include <vector>
+
 #include "handoff/Recognition.h"
 
 namespace selvane::handoff {
@@ -7,6 +9,29 @@ namespace {
 
 void Wait(Desktop& desktop, int milliseconds) {
     if (milliseconds > 0) desktop.Pause(milliseconds);
+}
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+bool BreaksTheCommandLine(unsigned char byte) {
+    return byte == '"' || byte < 0x20 || byte == 0x7F;
+}
+
+void AppendEscape(std::string& out, unsigned char byte) {
+    out += '%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
+// UTF-16 units of UTF-8 text: one per character, two for one beyond the basic plane (a 4-byte sequence).
+std::size_t Utf16Units(const std::string& text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
 }
 
 }  // namespace
@@ -27,35 +52,82 @@ std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath pat
 }
 
 std::string ShellSafeAddress(const std::string& address) {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string safe;
     safe.reserve(address.size());
     for (const char c : address) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte == '"' || byte < 0x20 || byte == 0x7F) {
-            safe += '%';
-            safe += kHex[byte >> 4];
-            safe += kHex[byte & 0x0F];
-        } else {
+        if (BreaksTheCommandLine(byte))
+            AppendEscape(safe, byte);
+        else
             safe += c;
-        }
     }
     return safe;
 }
 
-void ShellPath(Desktop& desktop, const std::string& address) {
-    desktop.ShellOpen(ShellSafeAddress(address));
+std::string ShellSafeSelection(const std::string& selection) {
+    std::string safe;
+    safe.reserve(selection.size());
+    for (const char c : selection) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (BreaksTheCommandLine(byte) || byte == '%' || byte == '\\')
+            AppendEscape(safe, byte);
+        else
+            safe += c;
+    }
+    return safe;
 }
 
-void KeystrokePath(Desktop& desktop, const std::string& address, const std::string& selection, int a, int b,
+std::string ShellAddress(const AddressAround& around, const std::string& selection) {
+    const std::string safe = ShellSafeSelection(selection);
+    auto withFirst = [&](std::size_t bytes) { return ShellSafeAddress(around(safe.substr(0, bytes))); };
+    auto fits = [](const std::string& address) { return Utf16Units(address) <= kShellAddressUnits; };
+
+    std::string address = withFirst(safe.size());
+    if (fits(address)) return address;
+    if (!fits(address = withFirst(0))) return {};
+
+    // Where the safe selection may end: after a whole character, never inside an escape.
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 1; at <= safe.size(); ++at) {
+        const bool inCharacter = at < safe.size() && (static_cast<unsigned char>(safe[at]) & 0xC0) == 0x80;
+        const bool inEscape = safe[at - 1] == '%' || (at >= 2 && safe[at - 2] == '%');
+        if (!inCharacter && !inEscape) ends.push_back(at);
+    }
+    // The longest start that fits: the address grows with every character kept.
+    std::size_t fitting = 0, tooLong = ends.size();  // counts of ends; ends[tooLong - 1] is the whole text
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = fitting + (tooLong - fitting) / 2;
+        if (fits(withFirst(ends[middle - 1])))
+            fitting = middle;
+        else
+            tooLong = middle;
+    }
+    return fitting == 0 ? address : withFirst(ends[fitting - 1]);
+}
+
+void ShellPath(Desktop& desktop, const AddressAround& around, const std::string& selection) {
+    const std::string address = ShellAddress(around, selection);
+    if (!address.empty()) desktop.ShellOpen(address);
+}
+
+void ShellPath(Desktop& desktop, const std::string& address) {
+    const auto fixed = [&](const std::string&) { return address; };
+    ShellPath(desktop, fixed, "");
+}
+
+bool KeystrokePath(Desktop& desktop, const std::string& address, const std::string& selection, int a, int b,
                    int c) {
-    desktop.SetClipboardText(address);
+    if (!desktop.SetClipboardText(address)) {
+        desktop.SetClipboardText(selection);
+        return false;
+    }
     Wait(desktop, a);
     desktop.SendKeys("^v");
     Wait(desktop, b);
     desktop.SendKeys("{enter}");
     Wait(desktop, c);
     desktop.SetClipboardText(selection);
+    return true;
 }
 
 }  // namespace selvane::handoff

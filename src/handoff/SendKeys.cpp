@@ -35,6 +35,19 @@ bool IsExtendedKey(std::uint8_t vk) {
     return (vk >= 0x21 && vk <= 0x28) || vk == 0x2D || vk == 0x2E;
 }
 
+constexpr std::uint16_t kShiftBit = 0x0100;
+
+// A layout without Latin letters (Cyrillic, Greek) has no key for them, yet its Ctrl+C, Ctrl+V ... are the
+// keys 'C', 'V': a letter the layout lacks falls back to its virtual key, a capital with Shift, as on a US
+// layout. Other characters the layout lacks stay without a key.
+std::uint16_t KeyCodeOfCharacter(KeyEventSink& sink, char c) {
+    const std::uint16_t code = sink.KeyCodeOf(c);
+    if (code != kNoKey) return code;
+    if (c >= 'a' && c <= 'z') return static_cast<std::uint16_t>('A' + (c - 'a'));
+    if (c >= 'A' && c <= 'Z') return static_cast<std::uint16_t>(kShiftBit | static_cast<unsigned char>(c));
+    return kNoKey;
+}
+
 char UpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -111,7 +124,7 @@ class KeySender {
                     if (!BraceGroup(keys, length, pos)) return false;
                     break;
                 default: {
-                    const std::uint16_t code = sink.KeyCodeOf(c);
+                    const std::uint16_t code = KeyCodeOfCharacter(sink, c);
                     if (code == kNoKey) {
                         sink.ShowMessage("Invalid KeyName");
                     } else {
@@ -158,7 +171,8 @@ class KeySender {
             count = static_cast<std::uint16_t>(ParseRepeatCount(text.substr(blank + 1)));
             text.resize(blank);
         }
-        const std::uint16_t code = text.size() == 1 ? sink.KeyCodeOf(text[0]) : LookUpSendKeyName(text);
+        const std::uint16_t code =
+            text.size() == 1 ? KeyCodeOfCharacter(sink, text[0]) : LookUpSendKeyName(text);
         if (code == kNoKey) return true;
         SendKeyWithModifiers(code, count, true);
         ReleaseHeldModifiers();

@@ -60,7 +60,10 @@ void MergeCopy(Desktop& desktop, int& clickLatch, std::string& mergeBuffer) {
     desktop.Pause(kMergeStepPause);
     const std::string copied = desktop.ClipboardText();
     desktop.Pause(kMergeStepPause);
-    mergeBuffer += copied + " ";
+    // A copy that brought nothing new (nothing selected: the selection went with the last "{right}") leaves
+    // the clipboard holding what the last merge copy put there; appending that would double the gathered
+    // text at every press.
+    if (mergeBuffer.empty() || copied != mergeBuffer) mergeBuffer += copied + " ";
     desktop.Pause(kMergeStepPause);
     desktop.SetClipboardText(mergeBuffer);
     desktop.SendKeys("{right}");

@@ -22,7 +22,8 @@ void BrowserTabClick(Desktop& desktop, ActionHost& host);
 void CopyClick(Desktop& desktop, ActionHost& host, int& clickLatch, std::string& mergeBuffer);
 
 // Image28's double click: copies, appends the copied text and a blank to the merge buffer, puts the
-// whole buffer on the clipboard and ends the selection with "{right}".
+// whole buffer on the clipboard and ends the selection with "{right}". A copy that left the clipboard as
+// the last merge copy put it appends nothing.
 void MergeCopy(Desktop& desktop, int& clickLatch, std::string& mergeBuffer);
 
 }  // namespace selvane::handoff

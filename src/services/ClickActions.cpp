@@ -25,11 +25,12 @@ void TwoButtonHandOff(const ServiceEntry& entry, Desktop& desktop, ActionHost& h
     const bool shell = path == HandOffPath::Shell;
     const std::string selection = shell ? handoff::CaptureSelection(desktop, host, path, 250)
                                         : handoff::CaptureSelection(desktop, host, path, 150, 150);
-    const std::string address = EntryAddress(entry, selection);
+    const auto around = [&](const std::string& text) { return EntryAddress(entry, text); };
+    const std::string address = around(selection);
 
     if (entry.kind != HandOffKind::OpenThenPaste) {
         if (shell)
-            handoff::ShellPath(desktop, address);
+            handoff::ShellPath(desktop, around, selection);
         else
             handoff::KeystrokePath(desktop, address, selection, 150, 150, 0);
         return;
@@ -41,7 +42,7 @@ void TwoButtonHandOff(const ServiceEntry& entry, Desktop& desktop, ActionHost& h
         desktop.SetClipboardText(selection);
         desktop.Pause(entry.waits.shellClipboard);
     } else {
-        handoff::KeystrokePath(desktop, address, selection, 150, 150, 150);
+        if (!handoff::KeystrokePath(desktop, address, selection, 150, 150, 150)) return;
         desktop.Pause(entry.waits.keystrokeLoad);
     }
     PasteAndEnter(desktop, 150);
@@ -86,12 +87,13 @@ void OneClickAction(const ServiceEntry& entry, Desktop& desktop, ActionHost& hos
     const bool shell = path == HandOffPath::Shell;
     const std::string selection = shell ? handoff::CaptureSelection(desktop, host, path, 150)
                                         : handoff::CaptureSelection(desktop, host, path, 150, 150);
-    const std::string address = EntryAddress(entry, selection, dateFilter);
+    const auto around = [&](const std::string& text) { return EntryAddress(entry, text, dateFilter); };
+    const std::string address = around(selection);
 
     if (entry.kind != HandOffKind::OpenHomeThenPaste) {
         desktop.Pause(150);
         if (shell)
-            handoff::ShellPath(desktop, address);
+            handoff::ShellPath(desktop, around, selection);
         else
             handoff::KeystrokePath(desktop, address, selection, 150, 250, 0);
         return;
@@ -103,7 +105,7 @@ void OneClickAction(const ServiceEntry& entry, Desktop& desktop, ActionHost& hos
         desktop.SetClipboardText(selection);
         desktop.Pause(5000);
     } else {
-        handoff::KeystrokePath(desktop, address, selection, 150, 250, 0);
+        if (!handoff::KeystrokePath(desktop, address, selection, 150, 250, 0)) return;
         desktop.Pause(3000);
     }
     if (entry.tabStep) {

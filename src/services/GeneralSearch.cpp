@@ -35,23 +35,25 @@ void GeneralSearch(handoff::Desktop& desktop, handoff::ActionHost& host, const s
     const handoff::HandOffPath path = handoff::ChoosePath();
 
     // The options are read from the controls once the clipboard has been read.
-    auto compose = [&](const std::string& selection) {
+    auto addressAround = [&] {
         std::optional<QueryOptions> options;
         if (optionsApply)
             options =
                 QueryOptions{host.ExactPhraseChecked(), host.SearchOperator(), host.SiteExtensionFilter()};
-        return ComposeGeneralSearch(HostAddress(searchHostKey), selection, options, languageTail, resultCount,
-                                    timeFilter);
+        return [&, options](const std::string& selection) {
+            return ComposeGeneralSearch(HostAddress(searchHostKey), selection, options, languageTail,
+                                        resultCount, timeFilter);
+        };
     };
 
     if (path == handoff::HandOffPath::Shell) {
         const std::string selection = handoff::CaptureSelection(desktop, host, path, 250);
-        const std::string address = compose(selection);
+        const auto around = addressAround();
         desktop.Pause(150);
-        handoff::ShellPath(desktop, address);
+        handoff::ShellPath(desktop, around, selection);
     } else {
         const std::string selection = handoff::CaptureSelection(desktop, host, path, 150, 200);
-        const std::string address = compose(selection);
+        const std::string address = addressAround()(selection);
         desktop.Pause(150);
         // The plain selection goes back on the clipboard, without quotes or operator.
         handoff::KeystrokePath(desktop, address, selection, 150, 250, 0);

@@ -10,6 +10,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
+#include "shell/WindowArithmetic.h"
 
 namespace selvane {
 namespace {
@@ -100,8 +101,8 @@ void TForm1::Timer1Timer(ui::Timer&) {
 
     const int screenHeight = RegReadInteger(kProductKey, "ScreenHeight");
     const int screenWidth = RegReadInteger(kProductKey, "ScreenWidth");
-    IconLeft = screenWidth - 64;
-    IconTop = RoundHalfToEven(screenHeight / 2.0 - 32);
+    IconLeft = ClampToInt(std::int64_t{screenWidth} - 64);
+    IconTop = RoundHalfToEven(screenHeight / 2.0 - 32);  // exact in a double for every int
     if (Form3) {
         Form3->SetLeft(IconLeft);
         Form3->SetTop(IconTop);

@@ -2,6 +2,7 @@
 #include "shell/KeyNames.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
+#include "shell/WindowArithmetic.h"
 
 namespace selvane {
 namespace {
@@ -41,11 +42,11 @@ void TForm1::Timer2Timer(ui::Timer&) {
 
 void TForm1::ShowAtPointer() {
     Show();
-    SetLeft(CursorX + kPointerOffset);
-    SetTop(CursorY + kPointerOffset);
+    SetLeft(ClampToInt(std::int64_t{CursorX} + kPointerOffset));
+    SetTop(ClampToInt(std::int64_t{CursorY} + kPointerOffset));
     // The product key itself, named with a trailing backslash.
-    int screenHeight = RegReadInteger(std::string(kProductKey) + "\\", "ScreenHeight");
-    if (screenHeight - CursorY < kBottomRoom) SetTop(screenHeight - kLiftedFromBottom);
+    const std::int64_t screenHeight = RegReadInteger(std::string(kProductKey) + "\\", "ScreenHeight");
+    if (screenHeight - CursorY < kBottomRoom) SetTop(ClampToInt(screenHeight - kLiftedFromBottom));
 }
 
 }  // namespace selvane

@@ -17,6 +17,10 @@ int MainRoutine(handoff::Desktop& desktop) {
     TForm3 form3;
     Form3 = &form3;
     form3.Create();
+    // The layout step's 75 ms count starts with the message loop, once every window exists. Counting from
+    // the main window's creation, it would fire inside the error box of a settings write that failed in
+    // the creation handler, before the icon window exists, which would then stay unplaced for the run.
+    form1.Timer1.Realize();
     ui::CurrentBacking().RunMessageLoop(form1);
     Form1 = nullptr;
     Form2 = nullptr;

@@ -15,7 +15,7 @@ void TForm1::Create() {
     BindWindowHandlers();
     BindServiceActions();
     Realize();
-    Timer1.Realize();
+    // Timer1 is started by the main routine as the message loop begins (MainRoutine.cpp).
     Timer2.Realize();
     Timer_AutoHide.Realize();
     ui::Dispatch([&] { FormCreate(*this); });

@@ -103,21 +103,35 @@ pointer_window() {
 }
 MISMATCHES=()
 
+# The X id of the window under the pointer (without a window manager, Wine's top-level window itself).
+pointer_window_id() {
+  local X Y WINDOW SCREEN
+  eval "$(xdotool getmouselocation --shell)"
+  echo "$WINDOW"
+}
+
 # Presses the picture $1 ("X Y") with button $2 and waits for the next address the recorder receives;
 # compares it with $3 and records a mismatch under the picture name $4. Prints nothing on success.
-# Under Wine and Xvfb a press is, once in some thousands, lost on its way to the window: such a press is
-# logged with the pointer and the window in front, and made once more. A press that did act, only late,
-# is still caught by the sweep's count at the end: it shows as one address too many.
+# A press that opens nothing is made once more only when it did not reach the main window: the window
+# under the pointer at the press was another one (a hint, a window that came up over it). One that
+# reached it and opened nothing is Selvane's fault (an ignored press, a stuck click latch): a mismatch.
+# A press that did act, only late, is still caught by the sweep's count at the end: one address too many.
 PRESS_LINE=
 expect_address() {
-  local place=$1 button=$2 expected=$3 name=$4 before attempt
+  local place=$1 button=$2 expected=$3 name=$4 before attempt under
   before=$(recorder_count)
   for attempt in 1 2; do
     press_main "$button" "$place"
+    under=$(pointer_window_id)
     local end=$((SECONDS + 15))
     while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
     [ "$(recorder_count)" -le "$before" ] || break
     note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v)"
+    if [ "$under" == "$MAIN_WINDOW" ]; then
+      MISMATCHES+=("$name $button: the press reached the main window and opened nothing, expected [$expected]")
+      PRESS_LINE=
+      return 1
+    fi
   done
   if [ "$(recorder_count)" -le "$before" ]; then
     MISMATCHES+=("$name $button: nothing opened, expected [$expected]")

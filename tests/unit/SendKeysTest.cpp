@@ -96,6 +96,32 @@ INSTANTIATE_TEST_SUITE_P(
         SendKeysCase{"+(ab", "10+ 41+ 41- 42+ 42- 10-", true},
         SendKeysCase{"+^!(x", "10+ 11+ 12+ 58+ 58- 10- 11- 12-", true}));
 
+// A Cyrillic or Greek layout in miniature: no key for any Latin letter, digits and the blank as before.
+class NonLatinSink : public RecordingSink {
+  public:
+    std::uint16_t KeyCodeOf(char c) override {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return kNoKey;
+        return RecordingSink::KeyCodeOf(c);
+    }
+};
+
+TEST(SendKeys, LettersTheLayoutLacksFallBackToTheirVirtualKeys) {
+    const SendKeysCase cases[] = {
+        {"^c", "11+ 43+ 43- 11-", true},
+        {"^v{enter}", "11+ 56+ 56- 11- 0D+ 0D-", true},
+        {"az", "41+ 41- 5A+ 5A-", true},
+        {"A", "10+ 41+ 41- 10-", true},    // a capital with Shift, as a US layout gives it
+        {"{t}", "10+ 54+ 54- 10-", true},  // upper-cased before the mapping, as on a Latin layout
+        {"1 ", "31+ 31- 20+ 20-", true},
+        {"^\xE9", "11+ msg:Invalid KeyName 11-", true},  // only the Latin letters fall back
+    };
+    for (const auto& c : cases) {
+        NonLatinSink sink;
+        EXPECT_EQ(SendKeys(sink, c.keys, false), c.result) << c.keys;
+        EXPECT_EQ(sink.events, c.events) << c.keys;
+    }
+}
+
 TEST(SendKeys, WaitingDispatchesAfterEveryEvent) {
     RecordingSink sink;
     EXPECT_TRUE(SendKeys(sink, "^v", true));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -240,6 +241,31 @@ TEST_F(StartupTest, IconTopRoundsHalvesToEven) {
         StartAndLayOut();
         EXPECT_EQ(form->IconTop, top);
         EXPECT_EQ(icon->Top(), top);
+    }
+}
+
+TEST_F(StartupTest, AHandEditedScreenSizeNearTheIntLimitsPlacesTheIconWindowWithoutOverflow) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const struct {
+        int width, height;
+        int left, top;
+    } cases[] = {
+        {kMin + 64, kMin, kMin, -1073741856},  // -2^31 / 2 - 32, exact
+        {kMin + 63, 1080, kMin, 508},          // below the lowest left: kept at the limit
+        {kMin, 1080, kMin, 508},
+        {kMax, kMax, kMax - 64, 1073741792},  // 1073741791.5 to the even neighbour
+        {0, -1, -64, -32},                    // -32.5 to the even neighbour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Start();
+        RegWriteInteger(kProduct, "ScreenWidth", c.width);
+        RegWriteInteger(kProduct, "ScreenHeight", c.height);
+        LayOut();
+        EXPECT_EQ(form->IconLeft, c.left);
+        EXPECT_EQ(form->IconTop, c.top);
+        EXPECT_EQ(icon->Left(), c.left);
+        EXPECT_EQ(icon->Top(), c.top);
     }
 }
 

@@ -88,14 +88,35 @@ TEST_F(Toolbar, RightCopyClearsBufferAndClipboardSoTheNextMergeStartsAfresh) {
     EXPECT_EQ(desktop.clipboard, "second ");
 }
 
-TEST_F(Toolbar, MergeCopyWithNothingCopiedAppendsTheEarlierTextAgain) {
+TEST_F(Toolbar, MergeCopyWithNothingCopiedAppendsTheEarlierTextOnce) {
     desktop.copyPutsSelection = false;
     desktop.clipboard = "old";
     MergeCopy(desktop, clickLatch, mergeBuffer);
     EXPECT_EQ(desktop.clipboard, "old ");
-    // The clipboard now holds the gathered text, which a second empty copy appends once more.
+    // The clipboard now holds the gathered text: copies that bring nothing new append nothing, and the
+    // merge copy's other steps stay as they are.
+    for (int press = 0; press < 3; ++press) {
+        desktop.trace.clear();
+        MergeCopy(desktop, clickLatch, mergeBuffer);
+        EXPECT_EQ(desktop.trace, (Trace{"\"^c\"", "50", "read", "50", "50", "put old ", "\"{right}\""}));
+    }
+    EXPECT_EQ(mergeBuffer, "old ");
+
+    // A new selection is gathered again, and so is a plain copy's text, even one equal to a gathered part.
+    desktop.copyPutsSelection = true;
+    desktop.selection = "new";
     MergeCopy(desktop, clickLatch, mergeBuffer);
-    EXPECT_EQ(desktop.clipboard, "old old  ");
+    EXPECT_EQ(desktop.clipboard, "old new ");
+    desktop.clipboard = "old ";
+    desktop.copyPutsSelection = false;
+    MergeCopy(desktop, clickLatch, mergeBuffer);
+    EXPECT_EQ(desktop.clipboard, "old new old  ");
+}
+
+TEST_F(Toolbar, MergeCopyOfAnEmptyClipboardAddsTheBlank) {
+    desktop.copyPutsSelection = false;
+    MergeCopy(desktop, clickLatch, mergeBuffer);
+    EXPECT_EQ(desktop.clipboard, " ");
 }
 
 }  // namespace

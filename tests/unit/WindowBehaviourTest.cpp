@@ -2,6 +2,7 @@
 // the tray menu, the toolbar and the About window, dragging and the icon-size toggles.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,32 @@ TEST_F(TriggerTest, ShowInputsPlaceTheWindowNextToTheLastSampledPointer) {
         EXPECT_EQ(Size(), (ui::Point{663, 657}));
     }
     EXPECT_FALSE(backing.quitRequested);
+}
+
+TEST_F(TriggerTest, AHandEditedScreenHeightNearTheIntLimitsPlacesTheWindowWithoutOverflow) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int x, y, screenHeight;
+        ui::Point at;
+    };
+    const Case cases[] = {
+        {100, 200, kMin + 750, {110, kMin}},  // the lowest top the Part's arithmetic reaches
+        {100, 200, kMin + 749, {110, kMin}},  // below it: kept at the limit
+        {100, 200, kMin, {110, kMin}},
+        {100, -100, kMax, {110, -90}},  // a pointer left of or above the main screen: far from the bottom
+        {100, 200, kMax, {110, 210}},
+        {kMax - 5, kMax - 5, kMax, {kMax, kMax - 750}},  // the offset kept at the limit, then lifted
+        {kMin, kMin, 1080, {kMin + 10, kMin + 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.screenHeight));
+        RegWriteInteger(kProductKey, "ScreenHeight", c.screenHeight);
+        system.keysDown = {kMiddle};
+        form.CursorX = c.x;
+        form.CursorY = c.y;
+        form.Timer2.Fire();
+        EXPECT_EQ(Position(), c.at);
+    }
 }
 
 TEST_F(TriggerTest, WithAutoHideOnTheShowInputsDoNothingButEscStillCloses) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "handoff/ToolbarKeys.h"
 #include "handoff/win32/Win32Desktop.h"
 #include "platform/win32/Win32System.h"
 
@@ -41,6 +43,30 @@ TEST(Win32Clipboard, NonAsciiTextRoundTripsAsUnicode) {
     EXPECT_EQ(desktop.ClipboardText(), kMixedText);
 }
 
+void PutClipboardUnicodeText(const std::wstring& text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    CloseClipboard();
+}
+
+// Another program's text may hold a UTF-16 unit that is half of no pair: read and put back, it is the same.
+TEST(Win32Clipboard, UnpairedSurrogatesArePutBackExactlyAsRead) {
+    Win32Desktop desktop;
+    for (const wchar_t* text :
+         {L"lone \xD83D high", L"\xDE00 lone low", L"end \xDBFF", L"\xDE00\xD83D\U0001F600"}) {
+        PutClipboardUnicodeText(text);
+        const std::string read = desktop.ClipboardText();
+        desktop.SetClipboardText("the address");
+        desktop.SetClipboardText(read);
+        EXPECT_EQ(ClipboardUnicodeText(), text);
+    }
+}
+
 TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
     platform::win32::Win32System system;
     Win32Desktop desktop(system);
@@ -70,6 +96,27 @@ TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
     holder.join();
     CloseHandle(opened);
     EXPECT_EQ(desktop.ClipboardText(), "after");
+}
+
+TEST(Win32Clipboard, AWriteWhileAnotherHolderKeepsItOpenFailsAndLeavesItAsItWas) {
+    Win32Desktop desktop;
+    ASSERT_TRUE(desktop.SetClipboardText("before"));
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([opened, release] {
+        OpenClipboard(nullptr);
+        SetEvent(opened);
+        WaitForSingleObject(release, 5000);
+        CloseClipboard();
+    });
+    WaitForSingleObject(opened, INFINITE);
+    const bool written = desktop.SetClipboardText("after");
+    SetEvent(release);
+    holder.join();
+    CloseHandle(opened);
+    CloseHandle(release);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(desktop.ClipboardText(), "before");
 }
 
 // A top-level window with a multi-line EDIT whose key-down and character messages are logged.
@@ -167,6 +214,16 @@ TEST_F(Win32Foreground, NumLockTogglesTheThreadKeyStateOnly) {
     desktop.SendKeys("{numlock}");
     EXPECT_NE((GetKeyState(VK_NUMLOCK) & 1) != 0, before);
     EXPECT_TRUE(target->keyDowns.empty());
+}
+
+// Merge copies with nothing selected in the window in front: the clipboard's text, unpaired surrogate
+// and all, is gathered once, whatever the number of presses.
+TEST_F(Win32Foreground, MergeCopiesWithoutASelectionGatherTheClipboardTextOnceAndExactly) {
+    PutClipboardUnicodeText(L"alpha \xD83D");
+    int clickLatch = 0;
+    std::string mergeBuffer;
+    for (int press = 0; press < 4; ++press) MergeCopy(desktop, clickLatch, mergeBuffer);
+    EXPECT_EQ(ClipboardUnicodeText(), L"alpha \xD83D ");
 }
 
 TEST_F(Win32Foreground, ForegroundTitleIsTrimmedAnsi) {

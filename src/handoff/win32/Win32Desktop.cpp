@@ -1,14 +1,13 @@
 #include "handoff/win32/Win32Desktop.h"
 
 #include <windows.h>
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "handoff/SendKeys.h"
+#include "platform/win32/ShellOpen.h"
 #include "platform/win32/Utf.h"
 
 namespace selvane::handoff::win32 {
@@ -116,24 +115,26 @@ std::string Win32Desktop::ClipboardText() {
     return Narrow(std::wstring(text, length));
 }
 
-void Win32Desktop::SetClipboardText(const std::string& text) {
+bool Win32Desktop::SetClipboardText(const std::string& text) {
     const std::wstring wide = Widen(text);
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
-    if (!memory) return;
+    if (!memory) return false;
     {
         GlobalLockGuard lock(memory.get());
-        if (!lock.Data()) return;
+        if (!lock.Data()) return false;
         std::memcpy(lock.Data(), wide.c_str(), bytes);
     }
     OpenClipboardGuard clipboard(static_cast<HWND>(ClipboardWindow()));
-    if (!clipboard || !EmptyClipboard()) return;
+    if (!clipboard || !EmptyClipboard()) return false;
     // On success the clipboard owns the block.
-    if (SetClipboardData(CF_UNICODETEXT, memory.get())) memory.release();
+    if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
+    memory.release();
+    return true;
 }
 
 void Win32Desktop::ShellOpen(const std::string& address) {
-    ShellExecuteW(static_cast<HWND>(owner), L"open", Widen(address).c_str(), L"", L"", SW_SHOWDEFAULT);
+    platform::win32::ShellOpen(owner, address);
 }
 
 std::string Win32Desktop::ForegroundWindowTitle() {

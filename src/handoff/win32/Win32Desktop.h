@@ -20,7 +20,7 @@ class Win32Desktop : public Desktop {
     void SendKeys(const std::string& keys) override;
     void Pause(int milliseconds) override;
     std::string ClipboardText() override;
-    void SetClipboardText(const std::string& text) override;
+    bool SetClipboardText(const std::string& text) override;
     void ShellOpen(const std::string& address) override;
     std::string ForegroundWindowTitle() override;
 

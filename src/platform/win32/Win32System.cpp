@@ -1,8 +1,8 @@
 #include "platform/win32/Win32System.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
+#include "platform/win32/ShellOpen.h"
 #include "platform/win32/Utf.h"
 
 namespace selvane::platform::win32 {
@@ -40,7 +40,7 @@ int Win32System::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int Win32System::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
 void Win32System::ShellOpen(void* ownerWindow, const std::string& target) {
-    ShellExecuteW(static_cast<HWND>(ownerWindow), L"open", Widen(target).c_str(), L"", L"", SW_SHOWDEFAULT);
+    win32::ShellOpen(ownerWindow, target);
 }
 
 std::int16_t Win32System::AsyncKeyState(int virtualKey) { return GetAsyncKeyState(virtualKey); }

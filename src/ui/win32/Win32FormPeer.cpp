@@ -84,12 +84,11 @@ Win32FormPeer::Win32FormPeer(Form& form, FontCache& fonts) : form_(form), fonts_
                (s.colourKeyWhite ? WS_EX_LAYERED : 0);
     // A no-activate window is owned by the desktop window, so that it never becomes the active one.
     HWND owner = s.noActivate ? GetDesktopWindow() : nullptr;
-    RECT r = OuterRect();
+    const SIZE size = OuterSize();
     title_ = Widen(form.Caption());
     // WM_NCCREATE already took the handle; the window must not be destroyed by taking it twice.
-    HWND created =
-        CreateWindowExW(exStyle_, kClassName, title_.c_str(), style_, r.left, r.top, r.right - r.left,
-                        r.bottom - r.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+    HWND created = CreateWindowExW(exStyle_, kClassName, title_.c_str(), style_, form.Left(), form.Top(),
+                                   size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (hwnd_.Get() != created) hwnd_.Reset(created);
     if (s.colourKeyWhite) SetLayeredWindowAttributes(hwnd_.Get(), RGB(255, 255, 255), 0, LWA_COLORKEY);
     CreateTooltip();
@@ -101,23 +100,23 @@ Win32FormPeer::~Win32FormPeer() {
     if (hwnd_) SetWindowLongPtrW(hwnd_.Get(), GWLP_USERDATA, 0);
 }
 
-RECT Win32FormPeer::OuterRect() const {
-    // Left and Top place the window; Width and Height are its client area, as the framework's are.
-    RECT r{form_.Left(), form_.Top(), form_.Left() + form_.Width(), form_.Top() + form_.Height()};
+SIZE Win32FormPeer::OuterSize() const {
+    // Width and Height are the client area, as the framework's are. Only the size is computed here: the
+    // position (Left, Top) may be any int, from a hand-edited screen size, and no edge is derived from it.
+    SIZE size{form_.Width(), form_.Height()};
     if (!form_.style.borderless) {
         RECT frame{0, 0, form_.Width(), form_.Height()};
         AdjustWindowRectEx(&frame, style_, FALSE, exStyle_);
-        r = {form_.Left(), form_.Top(), form_.Left() + frame.right - frame.left,
-             form_.Top() + frame.bottom - frame.top};
+        size = {frame.right - frame.left, frame.bottom - frame.top};
     }
-    return r;
+    return size;
 }
 
 void Win32FormPeer::BoundsChanged() {
     if (!hwnd_ || pushingBounds_) return;
-    RECT r = OuterRect();
+    const SIZE size = OuterSize();
     pushingBounds_ = true;
-    SetWindowPos(hwnd_.Get(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+    SetWindowPos(hwnd_.Get(), nullptr, form_.Left(), form_.Top(), size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
     pushingBounds_ = false;
 }
@@ -148,8 +147,8 @@ void Win32FormPeer::ApplyPlacement() {
         area.right = area.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
         area.bottom = area.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
     }
-    RECT outer = OuterRect();
-    int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    const SIZE outer = OuterSize();
+    const int width = outer.cx, height = outer.cy;
     form_.SetLeft(area.left + (area.right - area.left - width) / 2);
     form_.SetTop(area.top + (area.bottom - area.top - height) / 2);
 }

@@ -33,7 +33,7 @@ class Win32FormPeer : public FormPeer {
     void MouseMove(WPARAM wParam, LPARAM lParam);
     void ApplyPlacement();
     void PullBoundsFromWindow();
-    RECT OuterRect() const;
+    SIZE OuterSize() const;
     void CreateTooltip();
     void UpdateHint();
 

@@ -1,5 +1,7 @@
 // The clipboard for the end-to-end scripts: "clipboard.exe get" writes its Unicode text as UTF-8 to
-// standard output (nothing when it holds no text); "clipboard.exe set <text>" replaces it with the text.
+// standard output (nothing when it holds no text); "clipboard.exe set <text>" replaces it with the text;
+// "clipboard.exe seq" writes its sequence number, which every change of the clipboard raises (so a script
+// sees a write that left the same text).
 #include <windows.h>
 
 #include <string>
@@ -50,10 +52,18 @@ int Set(const wchar_t* text) {
     return 0;
 }
 
+int Sequence() {
+    const std::string out = std::to_string(GetClipboardSequenceNumber());
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc >= 2 && wcscmp(argv[1], L"get") == 0) return Get();
     if (argc >= 3 && wcscmp(argv[1], L"set") == 0) return Set(argv[2]);
+    if (argc >= 2 && wcscmp(argv[1], L"seq") == 0) return Sequence();
     return 2;
 }

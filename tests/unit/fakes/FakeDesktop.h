@@ -5,6 +5,7 @@
 //   "^c"       a keystroke string
 //   read       the clipboard was read
 //   put X      X was put on the clipboard
+//   put X failed  the write of X failed (writesToFail), the clipboard unchanged
 //   open X     the shell was asked to open X
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace selvane::testing {
 
 class FakeDesktop : public handoff::Desktop {
-public:
+  public:
     void SendKeys(const std::string& keys) override {
         trace.push_back("\"" + keys + "\"");
         // The application in front answers the copy key by putting its selection on the clipboard.
@@ -28,9 +29,15 @@ public:
         trace.push_back("read");
         return clipboard;
     }
-    void SetClipboardText(const std::string& text) override {
+    bool SetClipboardText(const std::string& text) override {
+        if (writesToFail > 0) {
+            --writesToFail;
+            trace.push_back("put " + text + " failed");
+            return false;
+        }
         trace.push_back("put " + text);
         clipboard = text;
+        return true;
     }
     void ShellOpen(const std::string& address) override {
         trace.push_back("open " + address);
@@ -55,6 +62,7 @@ public:
     std::string title = "notes.txt - Notepad";
     std::string selection = "solar panel";
     bool copyPutsSelection = true;
+    int writesToFail = 0;  // the next this many clipboard writes fail, as when another program holds it
     std::string clipboard;
     std::vector<std::string> trace;
     std::vector<std::string> opened;

@@ -36,7 +36,8 @@ struct MainWindowFixture {
         platform::SetSystem(nullptr);
     }
 
-    // Creates Form1 (running FormCreate), then the icon window, as the main routine does.
+    // Creates Form1 (running FormCreate), then the icon window, and starts the layout timer, as the main
+    // routine does.
     TForm1& Start() {
         Stop();
         form = std::make_unique<TForm1>(desktop);
@@ -45,6 +46,7 @@ struct MainWindowFixture {
         icon = std::make_unique<TForm3>();
         Form3 = icon.get();
         icon->Create();
+        form->Timer1.Realize();
         return *form;
     }
     // Start() and the layout step 75 ms later.
