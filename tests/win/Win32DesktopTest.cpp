@@ -56,7 +56,8 @@ void PutClipboardUnicodeText(const std::wstring& text) {
 
 // Another program's text may hold a UTF-16 unit that is half of no pair: read and put back, it is the same.
 TEST(Win32Clipboard, UnpairedSurrogatesArePutBackExactlyAsRead) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     for (const wchar_t* text :
          {L"lone \xD83D high", L"\xDE00 lone low", L"end \xDBFF", L"\xDE00\xD83D\U0001F600"}) {
         PutClipboardUnicodeText(text);
@@ -99,7 +100,8 @@ TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
 }
 
 TEST(Win32Clipboard, AWriteWhileAnotherHolderKeepsItOpenFailsAndLeavesItAsItWas) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     ASSERT_TRUE(desktop.SetClipboardText("before"));
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
