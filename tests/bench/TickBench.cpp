@@ -23,7 +23,7 @@ struct NoDesktop : selvane::handoff::Desktop {
     void SendKeys(const std::string&) override {}
     void Pause(int) override {}
     std::string ClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
+    bool SetClipboardText(const std::string&) override { return true; }
     void ShellOpen(const std::string&) override {}
     std::string ForegroundWindowTitle() override { return {}; }
 };
