@@ -23,8 +23,8 @@ constexpr DWORD kClipboardRetryMs = 10;
 // Waits, answering only the messages that other threads send to this one's windows. The clipboard window
 // is ours: when the application in front copies, it waits for that window to answer WM_DESTROYCLIPBOARD and
 // holds the clipboard open until then. Posted messages (mouse, timers) stay queued, so the pause still
-// blocks the program as a plain sleep would.
-// Timed by the performance counter: Wine's tick count may lag by up to 16 ms, which each pause would add.
+// blocks the program as a plain sleep would. Timed by the performance counter: Wine's tick count may lag by
+// up to 16 ms, which each pause would add.
 void WaitAnsweringSentMessages(DWORD milliseconds) {
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
