@@ -29,8 +29,13 @@ public:
     // The shell's "open" verb with the given owner window (may be null); the result is not reported.
     virtual void ShellOpen(void* ownerWindow, const std::string& target) = 0;
     virtual std::int16_t AsyncKeyState(int virtualKey) = 0;
+    // The active keyboard layout's scan code of a virtual key (MapVirtualKeyA, mode 0); the one wrapper of
+    // that call, also used by the keystroke sender.
     virtual unsigned MapVirtualKeyToScanCode(unsigned virtualKey) = 0;
     virtual std::string KeyNameText(long keyMessageParam) = 0;  // at most 31 characters
+    // The keyboard layout of the calling thread, which the two look-ups above answer from: while it stays
+    // the same, so do their answers. A cheap query, fit for every tick.
+    virtual std::uintptr_t KeyboardLayout() = 0;
 };
 
 // The system in use (platform/Current.cpp); std::logic_error until one is installed.

@@ -19,9 +19,8 @@ constexpr TriggerKey kCtrl{"Ctrl", 0x11};
 constexpr TriggerKey kC{"C", 0x43};
 constexpr TriggerKey kEsc{"Esc", 0x1B};
 
-// Resolved anew at every tick: the layout may change while the program runs.
-bool TriggerKeyDown(const TriggerKey& key) {
-    int code = KeyNameToCode(key.name);
+bool TriggerKeyDown(LayoutKeyCodes& codes, const TriggerKey& key) {
+    int code = codes.Code(key.name);
     return IsKeyDown(code == -1 ? key.standardCode : code);
 }
 
@@ -32,11 +31,13 @@ constexpr int kLiftedFromBottom = 750;
 }  // namespace
 
 void TForm1::Timer2Timer(ui::Timer&) {
+    // The layout may change while the program runs: a new one is taken here, at the next tick.
+    TriggerKeyCodes.FollowLayout();
     if (!CheckBox5 || !CheckBox5->Checked()) {
-        if (TriggerKeyDown(kMiddleButton)) ShowAtPointer();
-        if (TriggerKeyDown(kCtrl) && TriggerKeyDown(kC)) ShowAtPointer();
+        if (TriggerKeyDown(TriggerKeyCodes, kMiddleButton)) ShowAtPointer();
+        if (TriggerKeyDown(TriggerKeyCodes, kCtrl) && TriggerKeyDown(TriggerKeyCodes, kC)) ShowAtPointer();
     }
-    if (TriggerKeyDown(kEsc)) Close();
+    if (TriggerKeyDown(TriggerKeyCodes, kEsc)) Close();
 }
 
 void TForm1::ShowAtPointer() {

@@ -92,4 +92,20 @@ int KeyNameToCode(const std::string& name) {
     return -1;
 }
 
+void LayoutKeyCodes::FollowLayout() {
+    std::uintptr_t now = platform::CurrentSystem().KeyboardLayout();
+    if (layout == now) return;
+    layout = now;
+    codes.clear();
+}
+
+int LayoutKeyCodes::Code(const std::string& name) {
+    if (!layout) FollowLayout();
+    for (const auto& [known, code] : codes)
+        if (known == name) return code;
+    int code = KeyNameToCode(name);
+    codes.emplace_back(name, code);
+    return code;
+}
+
 }  // namespace selvane

@@ -2,7 +2,10 @@
 // Keys and mouse buttons named by text, as the global trigger watches them. Codes are virtual-key codes;
 // 0x86 and 0x87 stand for the mouse wheel here and never reach the system's key-state query.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace selvane {
 
@@ -18,5 +21,19 @@ bool IsKeyDown(int code);
 std::string KeyCodeToName(int code);
 // The lowest code 0..255 whose name equals the text, ignoring ASCII letter case; -1 when none does.
 int KeyNameToCode(const std::string& name);
+
+// KeyNameToCode for a few names, each looked up once per keyboard layout. The system's names of the keys
+// follow only the layout of the thread that asks, so with the layout unchanged no name is asked again.
+class LayoutKeyCodes {
+  public:
+    // Reads the layout and forgets every code when it changed since the last call: once per sample.
+    void FollowLayout();
+    // The name's code under the layout last followed (followed now when none was yet).
+    int Code(const std::string& name);
+
+  private:
+    std::optional<std::uintptr_t> layout;
+    std::vector<std::pair<std::string, int>> codes;
+};
 
 }  // namespace selvane

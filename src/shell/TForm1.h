@@ -18,6 +18,7 @@
 
 #include "handoff/ActionHost.h"
 #include "handoff/Desktop.h"
+#include "shell/KeyNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -57,6 +58,7 @@ class TForm1 : public ui::Form, public handoff::ActionHost {
     std::string MergeBuffer;
     AutoHide AutoHideState = AutoHide::Start;
     int DragAnchorX = 0, DragAnchorY = 0;  // DragAnchor
+    LayoutKeyCodes TriggerKeyCodes;        // the trigger's key names, resolved per keyboard layout
 
     // Controls the code names.
     ui::Panel* Panel1 = nullptr;

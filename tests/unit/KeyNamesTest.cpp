@@ -15,6 +15,7 @@ struct RecordingSystem : testing::FakeSystem {
     std::map<unsigned, unsigned> scanCodes;  // virtual key -> scan code, where it differs from the key
     std::map<int, std::int16_t> rawStates;   // exact GetAsyncKeyState results
     std::vector<int> stateQueries;
+    std::map<unsigned, std::string> names;  // scan code -> name, where it differs from Wine's
 
     unsigned MapVirtualKeyToScanCode(unsigned vk) override {
         auto it = scanCodes.find(vk);
@@ -22,7 +23,8 @@ struct RecordingSystem : testing::FakeSystem {
     }
     std::string KeyNameText(long lparam) override {
         keyNameQueries.push_back(lparam);
-        return FakeSystem::KeyNameText(lparam);
+        auto it = names.find((lparam >> 16) & 0xFF);
+        return it == names.end() ? FakeSystem::KeyNameText(lparam) : it->second;
     }
     std::int16_t AsyncKeyState(int vk) override {
         stateQueries.push_back(vk);
@@ -90,6 +92,27 @@ TEST_F(KeyNamesTest, ANameSeveralCodesCarryGivesTheLowest) {
     EXPECT_EQ(KeyNameToCode("Control"), 0x11);
     system.scanCodes[0x0C] = 0x11;
     EXPECT_EQ(KeyNameToCode("Control"), 0x0C);
+}
+
+TEST_F(KeyNamesTest, LayoutKeyCodesAskForNamesOnceAndAgainOnlyAfterTheLayoutChanged) {
+    LayoutKeyCodes codes;
+    EXPECT_EQ(codes.Code("Escape"), 0x1B);  // the layout is read at the first look-up
+    EXPECT_EQ(codes.Code("Esc"), -1);
+    const size_t asked = system.keyNameQueries.size();
+    for (int sample = 0; sample < 3; ++sample) {
+        codes.FollowLayout();
+        EXPECT_EQ(codes.Code("Escape"), 0x1B);
+        EXPECT_EQ(codes.Code("Esc"), -1);
+    }
+    EXPECT_EQ(system.keyNameQueries.size(), asked);
+
+    system.keyboardLayout = 0x04070407;
+    system.names[0x1B] = "Esc";
+    EXPECT_EQ(codes.Code("Esc"), -1) << "kept until the layout is followed";
+    codes.FollowLayout();
+    EXPECT_EQ(codes.Code("Esc"), 0x1B);
+    EXPECT_EQ(codes.Code("Escape"), -1);
+    EXPECT_GT(system.keyNameQueries.size(), asked);
 }
 
 TEST_F(KeyNamesTest, OnlyTheDownNowBitCounts) {

@@ -197,10 +197,14 @@ TEST_F(TriggerTest, EscClosesTheProgram) {
     EXPECT_TRUE(registry.writes.empty());
 }
 
-// A layout that names the keys "Ctrl" and "Esc" (as a US one does): the names decide, the standard codes
-// stand in only for names no key carries.
-struct UsLayoutSystem : OwnerRecordingSystem {
+// Two layouts: Wine's names ("Control", "Escape", FakeSystem) and one that names the keys "Ctrl" and "Esc"
+// (as a US one does) at other scan codes. The name queries are counted.
+constexpr std::uintptr_t kWineLayout = 0x04090409, kUsLayout = 0x00000409;
+
+struct TwoLayoutSystem : OwnerRecordingSystem {
     std::string KeyNameText(long lparam) override {
+        ++nameQueries;
+        if (keyboardLayout == kWineLayout) return OwnerRecordingSystem::KeyNameText(lparam);
         switch ((lparam >> 16) & 0xFF) {
             case 0x19:
                 return "Ctrl";
@@ -212,10 +216,14 @@ struct UsLayoutSystem : OwnerRecordingSystem {
                 return "";
         }
     }
+    int nameQueries = 0;
 };
 
-TEST(TriggerNames, NamesTheLayoutGivesTakePrecedenceOverTheStandardCodes) {
-    UsLayoutSystem system;
+// The names the layout gives decide; the standard codes stand in only for names no key carries. The names
+// are asked for again only when the layout changed, and a change is taken at the next tick.
+TEST(TriggerNames, EachLayoutsOwnNamesComeFirstAndAreLookedUpOnlyWhenTheLayoutChanges) {
+    TwoLayoutSystem system;
+    system.keyboardLayout = kWineLayout;
     testing::InMemoryRegistry registry;
     ui::HeadlessBacking backing;
     platform::SetSystem(&system);
@@ -225,11 +233,26 @@ TEST(TriggerNames, NamesTheLayoutGivesTakePrecedenceOverTheStandardCodes) {
     TForm1 form(desktop);
     auto tick = [&] { ui::Dispatch([&] { form.Timer2Timer(form.Timer2); }); };
 
+    tick();  // nothing down: Ctrl, and so C, are not looked up yet
+    system.keysDown = {kCtrl, kC};
+    tick();
+    EXPECT_TRUE(form.Visible()) << "Wine names no key Ctrl: its standard code";
+    EXPECT_GT(system.nameQueries, 0);
+
+    const int asked = system.nameQueries;
+    system.keysDown = {kMiddle, kCtrl, kC};
+    for (int i = 0; i < 3; ++i) tick();
+    system.keysDown = {};
+    tick();
+    EXPECT_EQ(system.nameQueries, asked) << "ticks with the layout unchanged asked for names";
+
+    system.keyboardLayout = kUsLayout;
+    form.Hide();
     system.keysDown = {kCtrl, kC, kEsc};  // the standard codes, which this layout names otherwise
     tick();
+    EXPECT_GT(system.nameQueries, asked);
     EXPECT_FALSE(form.Visible());
     EXPECT_FALSE(backing.quitRequested);
-
     system.keysDown = {0x19, kC};
     tick();
     EXPECT_TRUE(form.Visible());

@@ -26,6 +26,15 @@ TEST_F(KeyNamesWin32Test, TheTriggersKeysResolveToTheirCodesOrToNone) {
     EXPECT_TRUE(esc == -1 || esc == 0x1B) << esc;
 }
 
+TEST_F(KeyNamesWin32Test, CodesLookedUpPerLayoutAreThoseOfTheNamesNow) {
+    EXPECT_NE(system.KeyboardLayout(), 0u);
+    EXPECT_EQ(system.KeyboardLayout(), system.KeyboardLayout());
+    LayoutKeyCodes codes;
+    codes.FollowLayout();
+    for (const char* name : {"Middle Mouse Button", "Ctrl", "C", "Esc"})
+        EXPECT_EQ(codes.Code(name), KeyNameToCode(name)) << name;
+}
+
 TEST_F(KeyNamesWin32Test, NamesAreCutToThirtyOneCharacters) {
     for (int code = 0; code <= 0xFF; ++code) EXPECT_LE(KeyCodeToName(code).size(), 31u) << code;
 }

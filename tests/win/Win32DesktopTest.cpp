@@ -11,6 +11,7 @@
 #include "handoff/ToolbarKeys.h"
 #include "handoff/win32/Win32Desktop.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/Win32System.h"
 
 namespace selvane::handoff::win32 {
 namespace {
@@ -36,7 +37,8 @@ std::wstring ClipboardUnicodeText() {
 }
 
 TEST(Win32Clipboard, NonAsciiTextRoundTripsAsUnicode) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     desktop.SetClipboardText(kMixedText);
     EXPECT_EQ(ClipboardUnicodeText(), kMixedWide);  // what other programs read
     EXPECT_EQ(desktop.ClipboardText(), kMixedText);
@@ -55,7 +57,8 @@ void PutClipboardUnicodeText(const std::wstring& text) {
 
 // Another program's text may hold a UTF-16 unit that is half of no pair: read and put back, it is the same.
 TEST(Win32Clipboard, UnpairedSurrogatesArePutBackExactlyAsRead) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     for (const wchar_t* text :
          {L"lone \xD83D high", L"\xDE00 lone low", L"end \xDBFF", L"\xDE00\xD83D\U0001F600"}) {
         PutClipboardUnicodeText(text);
@@ -67,7 +70,8 @@ TEST(Win32Clipboard, UnpairedSurrogatesArePutBackExactlyAsRead) {
 }
 
 TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     desktop.SetClipboardText("something");
     desktop.SetClipboardText("");
     EXPECT_EQ(ClipboardUnicodeText(), L"");
@@ -79,7 +83,8 @@ TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
 }
 
 TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     desktop.SetClipboardText("before");
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread holder([opened] {
@@ -96,7 +101,8 @@ TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
 }
 
 TEST(Win32Clipboard, AWriteWhileAnotherHolderKeepsItOpenFailsAndLeavesItAsItWas) {
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
     ASSERT_TRUE(desktop.SetClipboardText("before"));
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -186,7 +192,8 @@ class Win32Foreground : public ::testing::Test {
     void SetUp() override { target->Reset(); }
 
     static KeyTarget* target;
-    Win32Desktop desktop;
+    platform::win32::Win32System system;
+    Win32Desktop desktop{system};
 };
 
 KeyTarget* Win32Foreground::target = nullptr;

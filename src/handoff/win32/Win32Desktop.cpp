@@ -26,15 +26,21 @@ constexpr DWORD kClipboardRetryMs = 10;
 // Waits, answering only the messages that other threads send to this one's windows. The clipboard window
 // is ours: when the application in front copies, it waits for that window to answer WM_DESTROYCLIPBOARD and
 // holds the clipboard open until then. Posted messages (mouse, timers) stay queued, so the pause still
-// blocks the program as a plain sleep would.
+// blocks the program as a plain sleep would. Timed by the performance counter: Wine's tick count may lag by
+// up to 16 ms, which each pause would add.
 void WaitAnsweringSentMessages(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    const LONGLONG duration = frequency.QuadPart * milliseconds / 1000;
     for (;;) {
         MSG message;
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= milliseconds) return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_SENDMESSAGE);
+        QueryPerformanceCounter(&now);
+        const LONGLONG left = duration - (now.QuadPart - start.QuadPart);
+        if (left <= 0) return;
+        const auto leftMs = static_cast<DWORD>((left * 1000 + frequency.QuadPart - 1) / frequency.QuadPart);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, leftMs, QS_SENDMESSAGE);
     }
 }
 

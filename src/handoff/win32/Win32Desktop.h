@@ -11,6 +11,9 @@ namespace selvane::handoff::win32 {
 
 class Win32Desktop : public Desktop {
   public:
+    // The system gives the keystroke sender its scan codes.
+    explicit Win32Desktop(platform::System& system) : keySink(system) {}
+
     void SendKeys(const std::string& keys) override;
     void Pause(int milliseconds) override;
     std::string ClipboardText() override;

@@ -9,7 +9,7 @@ void Win32KeySink::KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, std:
 }
 
 unsigned Win32KeySink::ScanCodeOf(std::uint8_t virtualKey) {
-    return MapVirtualKeyA(virtualKey, 0);
+    return system.MapVirtualKeyToScanCode(virtualKey);
 }
 
 std::uint16_t Win32KeySink::KeyCodeOf(char character) {

@@ -53,4 +53,8 @@ std::string Win32System::KeyNameText(long keyMessageParam) {
     return std::string(name, n > 0 ? n : 0);
 }
 
+std::uintptr_t Win32System::KeyboardLayout() {
+    return reinterpret_cast<std::uintptr_t>(GetKeyboardLayout(0));
+}
+
 }  // namespace selvane::platform::win32

@@ -16,6 +16,7 @@ public:
     std::int16_t AsyncKeyState(int virtualKey) override;
     unsigned MapVirtualKeyToScanCode(unsigned virtualKey) override;
     std::string KeyNameText(long keyMessageParam) override;
+    std::uintptr_t KeyboardLayout() override;
 };
 
 }  // namespace selvane::platform::win32

@@ -24,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
     try {
         ui::win32::Win32Backing backing(kTitle);
-        handoff::win32::Win32Desktop desktop;
+        handoff::win32::Win32Desktop desktop(system);
         return MainRoutine(desktop);
     } catch (const std::exception& e) {
         ui::win32::ShowErrorBox(kTitle, e.what());

@@ -19,6 +19,7 @@ public:
     void ShellOpen(void*, const std::string& target) override { opened.push_back(target); }
     std::int16_t AsyncKeyState(int vk) override { return keysDown.count(vk) ? static_cast<std::int16_t>(0x8000) : 0; }
     unsigned MapVirtualKeyToScanCode(unsigned vk) override { return vk; }
+    std::uintptr_t KeyboardLayout() override { return keyboardLayout; }
     std::string KeyNameText(long lparam) override {
         // Wine's names for a few keys; everything else has no name here.
         switch ((lparam >> 16) & 0xFF) {
@@ -36,6 +37,7 @@ public:
     int screenWidth = 1920, screenHeight = 1080;
     std::vector<std::string> opened;
     std::set<int> keysDown;
+    std::uintptr_t keyboardLayout = 0x04090409;
 };
 
 }  // namespace selvane::testing
