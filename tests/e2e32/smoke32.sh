@@ -28,7 +28,7 @@ start_in_front_of_notepad "$START_WAIT"
 note "the main window showed $SECONDS s after the test started"
 selvane_running || fail "Selvane ended"
 
-# --- first run ---------------------------------------------------------------------------------------------
+# --- first run -------------------------------------------------------------------------------------------
 sleep 2  # the recorder logs a call well within two seconds: the count is final
 expect_eq "$(recorder_lines)" "argc=1 $FIRST_RUN_PAGE" "what the first run opened"
 expect_centred 663
@@ -45,7 +45,7 @@ expect_reg "$PRODUCT_KEY" date "sz:$TODAY"
 expect_reg "$PRODUCT_KEY" datecount dword:5
 expect_reg "$PRODUCT_KEY" dateday "<missing>"
 
-# --- the registry view ---------------------------------------------------------------------------------------
+# --- the registry view -----------------------------------------------------------------------------------
 # Reads ask for the 64-bit view (the prefix has C:\Windows\SysWOW64), writes for the default one: in the
 # trace an open for reading carries KEY_WOW64_64KEY (0x100), a create for writing neither view flag.
 # Trace lines: "NtOpenKeyEx (root,L"path",access,...)" and "NtCreateKey (root,L"path",class,options,access,...)".
@@ -67,17 +67,17 @@ for view in 32 64; do
     fail "Selvane's key shows under HKCU\\Software\\Wow6432Node in the $view-bit view"
 done
 
-# --- two presses with notepad in front: the picture's own service, and the right button's search -------------
+# --- two presses with notepad in front: the picture's own service, and the right button's search ---------
 expect_opened "$(row_picture 0 132 5)" left "https://duckduckgo.com/?q=$S" "DuckDuckGo"
 expect_opened "$(row_picture 0 254 185)" right "$GOOGLE$GOOGLE_QUERY$S&lr=lang_us&hl=us&num=100" "MetaGer"
 expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front after the presses"
 
-# --- the keystroke path into a browser in front ---------------------------------------------------------------
+# --- the keystroke path into a browser in front ----------------------------------------------------------
 browserlike_start "$S"
 expect_keystroke_handoff "$S" "$PRESS_WAIT"
 expect_eq "$(recorder_count)" 3 "addresses opened by the shell in all"
 
-# --- Esc, pressed in notepad, ends it ---------------------------------------------------------------------------
+# --- Esc, pressed in notepad, ends it --------------------------------------------------------------------
 notepad_focus
 # The trigger samples the keys every 150 ms, which the emulated program may stretch: hold Esc a while.
 xdotool keydown --window 0 Escape sleep 1.5 keyup --window 0 Escape
