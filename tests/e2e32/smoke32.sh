@@ -46,18 +46,23 @@ expect_reg "$PRODUCT_KEY" datecount dword:5
 expect_reg "$PRODUCT_KEY" dateday "<missing>"
 
 # --- the registry view -----------------------------------------------------------------------------------
-# Reads ask for the 64-bit view (the prefix has C:\Windows\SysWOW64), writes for the default one: in the
-# trace an open for reading carries KEY_WOW64_64KEY (0x100), a create for writing neither view flag.
+# Reads ask for the 64-bit view when C:\Windows\SysWOW64 exists (a 64-bit prefix), writes for the default
+# one: in the trace an open for reading carries KEY_WOW64_64KEY (0x100) then, a create for writing neither
+# view flag.
 # Trace lines: "NtOpenKeyEx (root,L"path",access,...)" and "NtCreateKey (root,L"path",class,options,access,...)".
 traced_access() {  # call (NtOpenKeyEx or NtCreateKey), field of the access
   grep "trace:reg:$1 ([^,]*,L\"software\\\\\\\\Selvane 1.0" "$E2E_DIR/selvane.out" | cut -d, -f"$2" || true
 }
 opens=$(traced_access NtOpenKeyEx 3) creates=$(traced_access NtCreateKey 5)
 [ -n "$opens" ] && [ -n "$creates" ] || fail "no traced registry calls of Selvane for its keys"
-for access in $opens; do (( 0x$access & 0x100 )) || fail "a read opened the key without the 64-bit view: access $access"; done
+view64=0
+[ ! -d "$WINEPREFIX/drive_c/windows/syswow64" ] || view64=0x100
+for access in $opens; do
+  (( (0x$access & 0x300) == view64 )) || fail "a read opened the key with access $access, expected the view flags $view64"
+done
 for access in $creates; do (( (0x$access & 0x300) == 0 )) || fail "a write asked for a view: access $access"; done
 opens=$(wc -w <<<"$opens") creates=$(wc -w <<<"$creates")
-echo "ok: $opens opens for reading in the 64-bit view, $creates creates in the default view"
+echo "ok: $opens opens for reading with the view flags $view64, $creates creates in the default view"
 # The current user's software branch is one for both views: the values show in each, and no copy went to
 # a Wow6432Node branch, where a redirected 32-bit write would land.
 for view in 32 64; do
