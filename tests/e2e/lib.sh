@@ -11,7 +11,8 @@ export WINEPREFIX DISPLAY
 
 E2E_NAME=$(basename "$0" .sh)
 E2E_DIR=$SELVANE_TEST_ROOT/$E2E_NAME
-E2E_TOOLS=$SELVANE_BUILD/e2e-tools
+# The helper programs; the 32-bit smoke test takes them from another build than Selvane.exe.
+E2E_TOOLS=${SELVANE_E2E_TOOLS:-$SELVANE_BUILD/e2e-tools}
 RECORDER_LOG=$E2E_DIR/recorder.log
 PRODUCT_KEY='HKCU\Software\Selvane 1.0'
 # Windows processes started here inherit this; the recorder writes its log there.
@@ -118,7 +119,8 @@ recorder_wait_exact() {
 # --- Selvane ---------------------------------------------------------------------------------------------
 
 # Starts a copy of Selvane.exe named $1 in folder $2 (default: a folder of its own), with the current
-# directory $3 (default: the exe's folder). Sets SELVANE_PID.
+# directory $3 (default: the exe's folder), its Wine debug channels SELVANE_WINEDEBUG (default: those of
+# the test) going to selvane.out. Sets SELVANE_PID.
 selvane_start() {
   local name=$1 folder=${2:-$E2E_DIR/app} cwd=${3:-}
   # A main window left over from another start would be taken for this one's.
@@ -127,7 +129,8 @@ selvane_start() {
   mkdir -p "$folder"
   cp "$SELVANE_BUILD/Selvane.exe" "$folder/$name"
   [ -n "$cwd" ] || cwd=$folder
-  ( cd "$cwd" && exec "$SELVANE_WINE" "$(win_path "$folder/$name")" ) >>"$E2E_DIR/selvane.out" 2>&1 &
+  ( cd "$cwd" && WINEDEBUG=${SELVANE_WINEDEBUG:-$WINEDEBUG} exec "$SELVANE_WINE" "$(win_path "$folder/$name")" ) \
+    >>"$E2E_DIR/selvane.out" 2>&1 &
   SELVANE_PID=$!
   SELVANE_PIDS+=("$SELVANE_PID")
   note "started $name (pid $SELVANE_PID) in $cwd"
@@ -145,6 +148,7 @@ wait_main_window() {
   # The window may be re-mapped while it starts; take the id only once it can be read.
   while [ -z "$MAIN_WINDOW" ]; do
     [ $SECONDS -lt $end ] || fail "the main window did not show"
+    selvane_running || fail "Selvane ended before its main window showed"
     MAIN_WINDOW=$(main_window_id || true)
     [ -n "$MAIN_WINDOW" ] || sleep 0.1
   done
@@ -170,6 +174,33 @@ wait_selvane_exit() {
   local t=${1:-10}
   wait_for "$t" bash -c "! kill -0 $SELVANE_PID" || return 1
   wait "$SELVANE_PID" 2>/dev/null || true
+}
+
+# The eight values a first run writes under a settings key, and nothing else.
+DEFAULT_NAMES=$(printf '%s\n' DoTranslate HidetoIcon InNewTab SearchResults Settings SettingsChanged ShowHint Time)
+expect_defaults() {  # key
+  local key=$1
+  expect_eq "$(reg_names "$key" | sort)" "$DEFAULT_NAMES" "the values under $key"
+  expect_reg "$key" SearchResults dword:100
+  expect_reg "$key" InNewTab dword:0
+  expect_reg "$key" SettingsChanged dword:1
+  expect_reg "$key" Settings dword:1
+  expect_reg "$key" DoTranslate dword:0
+  expect_reg "$key" HidetoIcon dword:0
+  expect_reg "$key" Time sz:all
+  expect_reg "$key" ShowHint dword:1
+}
+
+# Checks that the main window is $1 by 657 and centred on the screen (Xvfb's, as scripts/test starts it).
+SCREEN_W=1920 SCREEN_H=1080
+expect_centred() {  # width
+  local x y w h want_x=$(((SCREEN_W - $1) / 2)) want_y=$(((SCREEN_H - 657) / 2))
+  read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$want_x $want_y $1 657")
+  expect_eq "$w x $h" "$1 x 657" "the main window's size"
+  # Centring may round either way.
+  [ $((x - want_x)) -ge 0 ] && [ $((x - want_x)) -le 1 ] && [ $((y - want_y)) -ge 0 ] && [ $((y - want_y)) -le 1 ] ||
+    fail "the main window stands at ($x, $y), not centred at ($want_x, $want_y)"
+  echo "ok: centred at ($x, $y)"
 }
 
 # Closes the main window as a user's close does (WM_CLOSE).

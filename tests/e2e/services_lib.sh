@@ -72,11 +72,12 @@ click_option() {
 }
 
 # Starts Selvane in front of notepad, which keeps the keyboard, and waits for its first-run page, so that
-# every later address comes from a press.
+# every later address comes from a press. $1: seconds to wait for the window and for the page (default 20
+# and 10).
 start_in_front_of_notepad() {
   selvane_start Selvane.exe
-  wait_main_window
-  recorder_wait_lines 1
+  wait_main_window "${1:-20}"
+  recorder_wait_lines 1 "${1:-10}"
   sleep 0.5  # the layout step
   notepad_focus
   expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front"
@@ -116,14 +117,16 @@ pointer_window_id() {
 # under the pointer at the press was another one (a hint, a window that came up over it). One that
 # reached it and opened nothing is Selvane's fault (an ignored press, a stuck click latch): a mismatch.
 # A press that did act, only late, is still caught by the sweep's count at the end: one address too many.
+# PRESS_WAIT: seconds a press has to bring its address (a program run under an emulator needs more).
 PRESS_LINE=
+PRESS_WAIT=${PRESS_WAIT:-15}
 expect_address() {
   local place=$1 button=$2 expected=$3 name=$4 before attempt under
   before=$(recorder_count)
   for attempt in 1 2; do
     press_main "$button" "$place"
     under=$(pointer_window_id)
-    local end=$((SECONDS + 15))
+    local end=$((SECONDS + PRESS_WAIT))
     while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
     [ "$(recorder_count)" -le "$before" ] || break
     note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v)"
@@ -177,4 +180,31 @@ report_mismatches() {
     printf 'MISMATCH %s\n' "${MISMATCHES[@]}" >&2
     fail "${#MISMATCHES[@]} mismatches"
   fi
+}
+
+# --- the keystroke path ----------------------------------------------------------------------------------
+
+# With the browser-like window in front holding the selection $1 (browserlike_start), a left click on the
+# eTools picture copies the selection, selects the address field, pastes the address and presses Enter, and
+# puts the selection back on the clipboard. Waits at most $2 seconds (default 10) for the Enter and for the
+# clipboard.
+ETOOLS=$(row_picture 0 254 149)  # Image154 in "Meta Search Engines"
+expect_keystroke_handoff() {
+  local selected=$1 t=${2:-10} entered end
+  : >"$BROWSER_LOG"
+  press_main left "$ETOOLS"
+  wait_for "$t" grep -q '^enter ' "$BROWSER_LOG" || fail "no Enter reached the address field: $(cat "$BROWSER_LOG")"
+  entered=$(grep '^enter ' "$BROWSER_LOG" | tail -1)
+  entered=${entered#enter }
+  [[ $entered == https://*"/searchSubmit.do?query=$selected&country=web&language=all" ]] ||
+    fail "the address field received [$entered]"
+  echo "ok: the address field received [$entered]"
+  # The keys that came with Ctrl held, in order: C, L, V (Ctrl itself is logged as 0x11).
+  expect_eq "$(grep ' ctrl$' "$BROWSER_LOG" | grep -v '^key 0x11' | cut -d' ' -f2 | paste -sd' ')" "0x43 0x4C 0x56" \
+    "the Ctrl keys the field received"
+  # The selection goes back on the clipboard after the Enter.
+  end=$((SECONDS + t))
+  sleep 0.5
+  while [ "$(clipboard_text)" != "$selected" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  expect_eq "$(clipboard_text)" "$selected" "the clipboard after the hand-off"
 }

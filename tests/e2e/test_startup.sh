@@ -3,21 +3,6 @@
 . "$(dirname "$0")/lib.sh"
 
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
-DEFAULT_NAMES=$(printf '%s\n' DoTranslate HidetoIcon InNewTab SearchResults Settings SettingsChanged ShowHint Time)
-SCREEN_W=1920 SCREEN_H=1080
-
-expect_defaults() {  # key
-  local key=$1
-  expect_eq "$(reg_names "$key" | sort)" "$DEFAULT_NAMES" "the values under $key"
-  expect_reg "$key" SearchResults dword:100
-  expect_reg "$key" InNewTab dword:0
-  expect_reg "$key" SettingsChanged dword:1
-  expect_reg "$key" Settings dword:1
-  expect_reg "$key" DoTranslate dword:0
-  expect_reg "$key" HidetoIcon dword:0
-  expect_reg "$key" Time sz:all
-  expect_reg "$key" ShowHint dword:1
-}
 
 # Once the window shows, the creation handler's shell calls have been made; the recorder needs well under
 # two seconds to log a call, so a count taken after that is final.
@@ -36,16 +21,6 @@ region_difference() {  # a b w h x y
   /usr/bin/convert "$1" -crop "$3x$4+$5+$6" +repage "$E2E_DIR/region-a.png"
   /usr/bin/convert "$2" -crop "$3x$4+$5+$6" +repage "$E2E_DIR/region-b.png"
   /usr/bin/compare -metric AE "$E2E_DIR/region-a.png" "$E2E_DIR/region-b.png" null: 2>&1 || true
-}
-
-expect_centred() {  # width
-  local x y w h want_x=$(((SCREEN_W - $1) / 2)) want_y=$(((SCREEN_H - 657) / 2))
-  read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$want_x $want_y $1 657")
-  expect_eq "$w x $h" "$1 x 657" "the main window's size"
-  # Centring may round either way.
-  [ $((x - want_x)) -ge 0 ] && [ $((x - want_x)) -le 1 ] && [ $((y - want_y)) -ge 0 ] && [ $((y - want_y)) -le 1 ] ||
-    fail "the main window stands at ($x, $y), not centred at ($want_x, $want_y)"
-  echo "ok: centred at ($x, $y)"
 }
 
 # --- first run: "1-readme.txt" lies in the current directory -----------------------------------------------
