@@ -7,7 +7,7 @@
 namespace selvane::handoff {
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // A keystroke string in the syntax of SendKeys, sent with waiting on.
     virtual void SendKeys(const std::string& keys) = 0;

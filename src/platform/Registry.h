@@ -12,12 +12,12 @@ struct RegValue {
     enum class Type { Dword, String, ExpandString, Other };
     Type type = Type::Other;
     std::uint32_t dword = 0;
-    std::string text;  // UTF-8, without the terminating zero
+    std::string text;        // UTF-8, without the terminating zero
     std::uint32_t size = 0;  // bytes of the stored data
 };
 
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     // Key paths are relative to HKEY_CURRENT_USER. view64 asks for the registry's 64-bit view.
     virtual RegStatus Read(const std::string& key, const std::string& name, bool view64, RegValue& out) = 0;

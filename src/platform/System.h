@@ -17,7 +17,7 @@ struct Date {
 };
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual bool DirectoryExists(const std::string& path) = 0;
     virtual bool FileExists(const std::string& path) = 0;  // relative paths: the current directory

@@ -4,9 +4,9 @@
 
 #include "platform/System.h"
 #include "shell/AddressFromNumberLists.h"
+#include "shell/BindingTables.h"
 #include "shell/DayCounter.h"
 #include "shell/ExePath.h"
-#include "shell/BindingTables.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
@@ -86,8 +86,7 @@ void TForm1::FormCreate(ui::Control&) {
 
     const bool hintsOn = RegReadInteger(key, "ShowHint") == 1;
     CheckBox2->SetChecked(hintsOn);
-    for (int n = 1; n <= 31; ++n)
-        Get<ui::Image>("Image" + std::to_string(n)).SetShowHint(hintsOn);
+    for (int n = 1; n <= 31; ++n) Get<ui::Image>("Image" + std::to_string(n)).SetShowHint(hintsOn);
 
     const std::string periodicPage = AddressFromNumberLists(kPeriodicPage);
     if (ResetDayCounterWhenDue()) system.ShellOpen(owner, periodicPage);

@@ -13,16 +13,24 @@ std::string exeBaseName;
 
 // Reads ask for the 64-bit view on a 64-bit Windows; for the current user's software branch both views
 // hold the same values.
-bool UseView64() { return platform::CurrentSystem().DirectoryExists("c:\\Windows\\SysWOW64"); }
+bool UseView64() {
+    return platform::CurrentSystem().DirectoryExists("c:\\Windows\\SysWOW64");
+}
 
 [[noreturn]] void ThrowWriteError(const std::string& name) {
     throw RegistryWriteError("Failed to set data for value \"" + name + "\"");
 }
 }  // namespace
 
-void SetExeBaseName(std::string name) { exeBaseName = std::move(name); }
-const std::string& ExeBaseName() { return exeBaseName; }
-std::string SettingsKey() { return std::string(kProductKey) + "\\" + exeBaseName; }
+void SetExeBaseName(std::string name) {
+    exeBaseName = std::move(name);
+}
+const std::string& ExeBaseName() {
+    return exeBaseName;
+}
+std::string SettingsKey() {
+    return std::string(kProductKey) + "\\" + exeBaseName;
+}
 
 int RegReadInteger(const std::string& key, const std::string& name, RegRoot) {
     platform::RegValue value;
@@ -33,7 +41,8 @@ int RegReadInteger(const std::string& key, const std::string& name, RegRoot) {
 }
 
 void RegWriteInteger(const std::string& key, const std::string& name, int value, RegRoot) {
-    if (!platform::CurrentRegistry().WriteDword(key, name, static_cast<std::uint32_t>(value))) ThrowWriteError(name);
+    if (!platform::CurrentRegistry().WriteDword(key, name, static_cast<std::uint32_t>(value)))
+        ThrowWriteError(name);
 }
 
 std::string RegReadString(const std::string& key, const std::string& name, RegRoot) {
@@ -47,7 +56,8 @@ std::string RegReadString(const std::string& key, const std::string& name, RegRo
             break;
     }
     if (value.size == 0) return "";
-    if (value.type != platform::RegValue::Type::String && value.type != platform::RegValue::Type::ExpandString)
+    if (value.type != platform::RegValue::Type::String &&
+        value.type != platform::RegValue::Type::ExpandString)
         return kReadFailedString;
     return value.text;
 }

@@ -18,14 +18,15 @@ const std::string& ExeBaseName();
 
 // A write that failed; the message names the value.
 class RegistryWriteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 int RegReadInteger(const std::string& key, const std::string& name, RegRoot root = RegRoot::CurrentUser);
 void RegWriteInteger(const std::string& key, const std::string& name, int value,
                      RegRoot root = RegRoot::CurrentUser);
-std::string RegReadString(const std::string& key, const std::string& name, RegRoot root = RegRoot::CurrentUser);
+std::string RegReadString(const std::string& key, const std::string& name,
+                          RegRoot root = RegRoot::CurrentUser);
 void RegWriteString(const std::string& key, const std::string& name, const std::string& value,
                     RegRoot root = RegRoot::CurrentUser);
 

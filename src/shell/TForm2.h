@@ -6,7 +6,7 @@ namespace selvane {
 
 // The About window: an ordinary framed window; closing it only hides it.
 class TForm2 : public ui::Form {
-public:
+  public:
     TForm2();
     void Create();
     void Button1Click(ui::Control& sender);

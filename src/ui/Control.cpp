@@ -22,7 +22,8 @@ void Control::SetParent(Control* parent) {
         siblings.push_back(this);
     } else {
         // After the last graphic sibling: graphic controls always lie below the windowed ones.
-        auto firstWindowed = std::find_if(siblings.begin(), siblings.end(), [](Control* c) { return c->IsWindowed(); });
+        auto firstWindowed =
+            std::find_if(siblings.begin(), siblings.end(), [](Control* c) { return c->IsWindowed(); });
         siblings.insert(firstWindowed, this);
     }
     Changed();

@@ -24,10 +24,22 @@ namespace selvane::ui {
 
 class Form;
 
-enum class ControlKind { Form, Panel, GroupBox, Image, Label, CheckBox, RadioButton, UpDown, Button, Edit, Memo };
+enum class ControlKind {
+    Form,
+    Panel,
+    GroupBox,
+    Image,
+    Label,
+    CheckBox,
+    RadioButton,
+    UpDown,
+    Button,
+    Edit,
+    Memo
+};
 
 class Control {
-public:
+  public:
     using Handler = std::function<void(Control& sender)>;
     using MouseHandler = std::function<void(Control& sender, MouseButton, ShiftState, int x, int y)>;
     using MoveHandler = std::function<void(Control& sender, ShiftState, int x, int y)>;
@@ -85,10 +97,10 @@ public:
     MoveHandler OnMouseMove;
     Handler OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnChange;
 
-protected:
+  protected:
     void Changed();  // something visible changed: the form repaints
 
-private:
+  private:
     ControlKind kind_;
     std::string name_;
     Control* parent_ = nullptr;

@@ -7,13 +7,13 @@
 namespace selvane::ui {
 
 class Panel : public Control {
-public:
+  public:
     explicit Panel(std::string name) : Control(ControlKind::Panel, std::move(name)) {}
     bool border = false;  // single-line border
 };
 
 class GroupBox : public Control {
-public:
+  public:
     explicit GroupBox(std::string name) : Control(ControlKind::GroupBox, std::move(name)) {}
 };
 
@@ -26,34 +26,34 @@ struct PictureStyle {
 };
 
 class Image : public Control {
-public:
+  public:
     explicit Image(std::string name) : Control(ControlKind::Image, std::move(name)) {}
     // Artwork key (see artwork/); the hover swaps copy another picture's key.
     const std::string& Picture() const { return picture_; }
     void SetPicture(std::string key);
     PictureStyle style;
 
-private:
+  private:
     std::string picture_;
 };
 
 class Label : public Control {
-public:
+  public:
     explicit Label(std::string name) : Control(ControlKind::Label, std::move(name)) {}
 };
 
 class CheckBox : public Control {
-public:
+  public:
     explicit CheckBox(std::string name) : Control(ControlKind::CheckBox, std::move(name)) {}
     bool Checked() const { return checked_; }
     void SetChecked(bool v);  // OnChange runs only on a real change
 
-private:
+  private:
     bool checked_ = false;
 };
 
 class RadioButton : public Control {
-public:
+  public:
     explicit RadioButton(std::string name) : Control(ControlKind::RadioButton, std::move(name)) {}
     bool Checked() const { return checked_; }
     // Checking one unchecks its checked siblings first (their OnChange runs first), then runs its own.
@@ -61,12 +61,12 @@ public:
     // The design state, set without any handler running (used while the window is being built).
     void InitChecked(bool v) { checked_ = v; }
 
-private:
+  private:
     bool checked_ = false;
 };
 
 class UpDown : public Control {
-public:
+  public:
     explicit UpDown(std::string name) : Control(ControlKind::UpDown, std::move(name)) {}
     int min = 0, max = 100, increment = 1;
     bool wrap = false;
@@ -75,30 +75,30 @@ public:
     // An arrow pressed by the user: moves by the increment, then runs OnClick.
     void ArrowClick(bool up);
 
-private:
+  private:
     int position_ = 0;
 };
 
 class Button : public Control {
-public:
+  public:
     explicit Button(std::string name) : Control(ControlKind::Button, std::move(name)) {}
 };
 
 class Edit : public Control {
-public:
+  public:
     explicit Edit(std::string name) : Control(ControlKind::Edit, std::move(name)) {}
     const std::string& Text() const { return Caption(); }
     void SetText(std::string v) { SetCaption(std::move(v)); }
 };
 
 class Memo : public Control {
-public:
+  public:
     explicit Memo(std::string name) : Control(ControlKind::Memo, std::move(name)) {}
     const std::vector<std::string>& Lines() const { return lines_; }
     void Clear();
     void Add(std::string line);
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

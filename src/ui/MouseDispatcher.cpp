@@ -8,7 +8,9 @@
 namespace selvane::ui {
 namespace {
 
-int Bit(MouseButton b) { return b == MouseButton::Left ? 1 : b == MouseButton::Right ? 2 : 4; }
+int Bit(MouseButton b) {
+    return b == MouseButton::Left ? 1 : b == MouseButton::Right ? 2 : 4;
+}
 
 bool IsWithin(const Control* c, const Control* ancestor) {
     for (; c; c = c->Parent())
@@ -55,7 +57,8 @@ void BuiltInClick(Control& c, int localY) {
 }  // namespace
 
 Control* MouseDispatcher::HitTest(Point p) const {
-    if (!form_.Visible() || p.x < 0 || p.y < 0 || p.x >= form_.Width() || p.y >= form_.Height()) return nullptr;
+    if (!form_.Visible() || p.x < 0 || p.y < 0 || p.x >= form_.Width() || p.y >= form_.Height())
+        return nullptr;
     Control* hit = &form_;
     Point origin;  // of `hit`, in form coordinates
     for (bool descended = true; descended;) {

@@ -14,7 +14,7 @@ class Form;
 // leave as the pointer crosses controls. The Win32 backing feeds it window messages; tests feed it
 // directly.
 class MouseDispatcher {
-public:
+  public:
     explicit MouseDispatcher(Form& form) : form_(form) {}
 
     void ButtonDown(Point p, MouseButton button, bool isDouble, ShiftState held);
@@ -29,7 +29,7 @@ public:
     // Forget a control that is being hidden or destroyed.
     void Forget(Control* control);
 
-private:
+  private:
     void UpdateHover(Point p);
     Form& form_;
     Control* captured_ = nullptr;

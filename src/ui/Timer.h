@@ -8,7 +8,7 @@
 namespace selvane::ui {
 
 class Timer {
-public:
+  public:
     explicit Timer(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
     int Interval() const { return interval_; }
@@ -19,7 +19,7 @@ public:
     void Fire();  // one tick, through the framework's dispatch
     void Realize();
 
-private:
+  private:
     std::string name_;
     int interval_ = 1000;
     bool enabled_ = false;

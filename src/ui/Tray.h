@@ -22,7 +22,7 @@ struct PopupMenu {
 
 // The notification-area icon; the right button opens its popup menu.
 class TrayIcon {
-public:
+  public:
     explicit TrayIcon(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
     std::string iconPicture;  // artwork key
@@ -31,7 +31,7 @@ public:
     void SetVisible(bool on);
     void Realize();
 
-private:
+  private:
     std::string name_;
     bool visible_ = false;
     std::unique_ptr<TrayPeer> peer_;

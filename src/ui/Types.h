@@ -12,7 +12,9 @@ struct Point {
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
-    bool Contains(Point p) const { return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height; }
+    bool Contains(Point p) const {
+        return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height;
+    }
 };
 
 enum class MouseButton { Left, Right, Middle };

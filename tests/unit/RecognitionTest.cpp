@@ -24,14 +24,16 @@ std::string Quoted(const std::string& text) {
     for (unsigned char c : text) {
         char escaped[8];
         std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-        out += c >= 0x20 && c < 0x7F && c != '"' && c != '\\' ? std::string(1, static_cast<char>(c)) : escaped;
+        out +=
+            c >= 0x20 && c < 0x7F && c != '"' && c != '\\' ? std::string(1, static_cast<char>(c)) : escaped;
     }
     return out + "\"";
 }
 
 // The title, the previous name and the option name the case in the test list.
 void PrintTo(const TitleCase& c, std::ostream* os) {
-    *os << Quoted(c.title) << " after " << Quoted(c.previousName) << (c.secondBrowser ? " with second browser" : "");
+    *os << Quoted(c.title) << " after " << Quoted(c.previousName)
+        << (c.secondBrowser ? " with second browser" : "");
 }
 
 class TitleCheckCase : public ::testing::TestWithParam<TitleCase> {};

@@ -46,7 +46,9 @@ struct SendKeysCase {
 };
 
 // The keystroke string, escaped, names the case in the test list.
-void PrintTo(const SendKeysCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.keys); }
+void PrintTo(const SendKeysCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.keys);
+}
 
 class SendKeysSequence : public ::testing::TestWithParam<SendKeysCase> {};
 

@@ -1,15 +1,14 @@
-#include "shell/SettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes/FakeSystem.h"
 #include "fakes/InMemoryRegistry.h"
+#include "shell/SettingsStore.h"
 
 namespace selvane {
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::SetRegistry(&registry);
         platform::SetSystem(&system);

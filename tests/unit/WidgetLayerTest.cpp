@@ -43,7 +43,9 @@ struct Fixture {
     void Down(int x, int y, MouseButton button = MouseButton::Left, bool dbl = false) {
         form.Mouse().ButtonDown({x, y}, button, dbl, {});
     }
-    void Up(int x, int y, MouseButton button = MouseButton::Left) { form.Mouse().ButtonUp({x, y}, button, {}); }
+    void Up(int x, int y, MouseButton button = MouseButton::Left) {
+        form.Mouse().ButtonUp({x, y}, button, {});
+    }
 };
 
 TEST(MouseDispatcher, GesturesGiveTheEventsInTheFrameworkOrder) {
@@ -53,21 +55,47 @@ TEST(MouseDispatcher, GesturesGiveTheEventsInTheFrameworkOrder) {
         void (*run)(Fixture&);
     };
     const Case cases[] = {
-        {"left click", {"down-L", "click", "up"}, [](Fixture& f) { f.Down(20, 20); f.Up(20, 20); }},
-        {"right click", {"down-R", "up"},
-         [](Fixture& f) { f.Down(20, 20, MouseButton::Right); f.Up(20, 20, MouseButton::Right); }},
-        {"left release outside", {"down-L", "up"}, [](Fixture& f) { f.Down(20, 20); f.Up(250, 250); }},
-        {"left double click", {"down-L", "click", "up", "dbl-down-L", "dblclick", "up"},
-         [](Fixture& f) { f.Down(20, 20); f.Up(20, 20); f.Down(20, 20, MouseButton::Left, true); f.Up(20, 20); }},
-        {"right double click", {"down-R", "up", "dbl-down-R", "up"},
+        {"left click",
+         {"down-L", "click", "up"},
          [](Fixture& f) {
-             f.Down(20, 20, MouseButton::Right); f.Up(20, 20, MouseButton::Right);
-             f.Down(20, 20, MouseButton::Right, true); f.Up(20, 20, MouseButton::Right);
+             f.Down(20, 20);
+             f.Up(20, 20);
+         }},
+        {"right click",
+         {"down-R", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20, MouseButton::Right);
+             f.Up(20, 20, MouseButton::Right);
+         }},
+        {"left release outside",
+         {"down-L", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20);
+             f.Up(250, 250);
+         }},
+        {"left double click",
+         {"down-L", "click", "up", "dbl-down-L", "dblclick", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20);
+             f.Up(20, 20);
+             f.Down(20, 20, MouseButton::Left, true);
+             f.Up(20, 20);
+         }},
+        {"right double click",
+         {"down-R", "up", "dbl-down-R", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20, MouseButton::Right);
+             f.Up(20, 20, MouseButton::Right);
+             f.Down(20, 20, MouseButton::Right, true);
+             f.Up(20, 20, MouseButton::Right);
          }},
         {"right press during a held left press goes to the held picture",
          {"down-L", "down-R", "up", "click", "up"},
          [](Fixture& f) {
-             f.Down(20, 20); f.Down(250, 250, MouseButton::Right); f.Up(250, 250, MouseButton::Right); f.Up(20, 20);
+             f.Down(20, 20);
+             f.Down(250, 250, MouseButton::Right);
+             f.Up(250, 250, MouseButton::Right);
+             f.Up(20, 20);
          }},
     };
     for (const Case& c : cases) {
@@ -130,8 +158,8 @@ TEST(Dispatch, TheWindowProceduresCatchAllReportsAnyErrorAsTheDispatchDoes) {
     } catch (...) {
         ReportCurrentException();
     }
-    EXPECT_EQ(backing.errors,
-              (std::vector<std::string>{"Failed to set data for value \"Time\"", "painting failed", "Unknown error."}));
+    EXPECT_EQ(backing.errors, (std::vector<std::string>{"Failed to set data for value \"Time\"",
+                                                        "painting failed", "Unknown error."}));
     SetBacking(nullptr);
     try {
         throw std::runtime_error("no one to tell");

@@ -294,7 +294,8 @@ TEST_F(AutoHideTest, TheTickCollapsesOnlyWhenThePointerLeftTheAreaOfMainWidthBy6
 
 TEST_F(AutoHideTest, EveryTickSamplesThePointerButOnlyStateThreeWithTheBoxCheckedCollapses) {
     system.cursor = {5000, 5000};
-    for (AutoHide state : {AutoHide::Start, AutoHide::JustSwitched, AutoHide::Restored, AutoHide::PointerInside}) {
+    for (AutoHide state :
+         {AutoHide::Start, AutoHide::JustSwitched, AutoHide::Restored, AutoHide::PointerInside}) {
         form.AutoHideState = state;
         form.Timer_AutoHide.Fire();  // box unchecked
         EXPECT_TRUE(form.Visible());

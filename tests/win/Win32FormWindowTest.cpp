@@ -151,7 +151,8 @@ TEST(Win32FormWindow, AClassThatCannotBeRegisteredStopsTheStartWithTheReason) {
         RegisterWindowClass(unusable);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Cannot register the window class SelvaneUnusable (error ", 0), 0u)
+        EXPECT_EQ(std::string(e.what()).rfind("Cannot register the window class SelvaneUnusable (error ", 0),
+                  0u)
             << e.what();
     }
     // The program's own classes, registered again by a second backing, are fine.

@@ -27,7 +27,8 @@ class Win32Desktop : public Desktop {
 
     Win32KeySink keySink;
     void* owner = nullptr;
-    platform::win32::UniqueHwnd clipboardWindow;  // a message-only window that owns what we put on the clipboard
+    // A message-only window that owns what we put on the clipboard.
+    platform::win32::UniqueHwnd clipboardWindow;
 };
 
 }  // namespace selvane::handoff::win32

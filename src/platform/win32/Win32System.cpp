@@ -36,16 +36,24 @@ ScreenPoint Win32System::CursorPos() {
     return {p.x, p.y};
 }
 
-int Win32System::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-int Win32System::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+int Win32System::ScreenWidth() {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+int Win32System::ScreenHeight() {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
 
 void Win32System::ShellOpen(void* ownerWindow, const std::string& target) {
     win32::ShellOpen(ownerWindow, target);
 }
 
-std::int16_t Win32System::AsyncKeyState(int virtualKey) { return GetAsyncKeyState(virtualKey); }
+std::int16_t Win32System::AsyncKeyState(int virtualKey) {
+    return GetAsyncKeyState(virtualKey);
+}
 
-unsigned Win32System::MapVirtualKeyToScanCode(unsigned virtualKey) { return MapVirtualKeyA(virtualKey, 0); }
+unsigned Win32System::MapVirtualKeyToScanCode(unsigned virtualKey) {
+    return MapVirtualKeyA(virtualKey, 0);
+}
 
 std::string Win32System::KeyNameText(long keyMessageParam) {
     char name[32] = {};

@@ -4,7 +4,7 @@
 namespace selvane::platform::win32 {
 
 class Win32System : public System {
-public:
+  public:
     bool DirectoryExists(const std::string& path) override;
     bool FileExists(const std::string& path) override;
     std::string ExePath() override;

@@ -9,7 +9,7 @@ namespace selvane::ui {
 // State only: no windows, no timers that run by themselves. Tests tick timers with Timer::Fire and feed
 // mouse input through Form::Mouse(); errors that reach the dispatch are collected here.
 class HeadlessBacking : public Backing {
-public:
+  public:
     std::unique_ptr<FormPeer> CreateFormPeer(Form&) override { return nullptr; }
     std::unique_ptr<TimerPeer> CreateTimerPeer(Timer&) override { return nullptr; }
     std::unique_ptr<TrayPeer> CreateTrayPeer(TrayIcon&) override { return nullptr; }

@@ -51,15 +51,15 @@ void LogKey(WPARAM vk) {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SIZE:
-        MoveWindow(gEdit, 0, 0, LOWORD(lParam), 28, TRUE);
-        return 0;
-    case WM_SETFOCUS:
-        SetFocus(gEdit);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+        case WM_SIZE:
+            MoveWindow(gEdit, 0, 0, LOWORD(lParam), 28, TRUE);
+            return 0;
+        case WM_SETFOCUS:
+            SetFocus(gEdit);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -81,8 +81,8 @@ int wmain(int argc, wchar_t** argv) {
     windowClass.lpszClassName = L"SelvaneBrowserLike";
     RegisterClassW(&windowClass);
 
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 900, 100, 600, 200,
-                                  nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 900, 100, 600,
+                                  200, nullptr, nullptr, instance, nullptr);
     gEdit = CreateWindowExW(0, L"EDIT", initialText, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0,
                             600, 28, window, nullptr, instance, nullptr);
     SendMessageW(gEdit, EM_LIMITTEXT, 0, 0);

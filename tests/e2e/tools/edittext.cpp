@@ -48,11 +48,20 @@ std::wstring Escaped(const std::wstring& text) {
     std::wstring out;
     for (wchar_t c : text) {
         switch (c) {
-        case L'\t': out += L"\\t"; break;
-        case L'\r': out += L"\\r"; break;
-        case L'\n': out += L"\\n"; break;
-        case L'\\': out += L"\\\\"; break;
-        default: out += c;
+            case L'\t':
+                out += L"\\t";
+                break;
+            case L'\r':
+                out += L"\\r";
+                break;
+            case L'\n':
+                out += L"\\n";
+                break;
+            case L'\\':
+                out += L"\\\\";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

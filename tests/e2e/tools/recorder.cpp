@@ -30,9 +30,12 @@ int wmain(int argc, wchar_t** argv) {
     // Line breaks inside an argument would split the record; write them visibly.
     std::string escaped;
     for (char c : line) {
-        if (c == '\n') escaped += "\\n";
-        else if (c == '\r') escaped += "\\r";
-        else escaped += c;
+        if (c == '\n')
+            escaped += "\\n";
+        else if (c == '\r')
+            escaped += "\\r";
+        else
+            escaped += c;
     }
     escaped += '\n';
 

@@ -10,7 +10,8 @@ int wmain(int argc, wchar_t** argv) {
     HWND window = FindWindowW(nullptr, argv[1]);
     if (!window) return 1;
     char out[16];
-    int n = snprintf(out, sizeof out, "0x%08lx", static_cast<unsigned long>(GetWindowLongW(window, GWL_EXSTYLE)));
+    int n =
+        snprintf(out, sizeof out, "0x%08lx", static_cast<unsigned long>(GetWindowLongW(window, GWL_EXSTYLE)));
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out, static_cast<DWORD>(n), &written, nullptr);
     return 0;

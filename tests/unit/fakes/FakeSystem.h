@@ -8,7 +8,7 @@
 namespace selvane::testing {
 
 class FakeSystem : public platform::System {
-public:
+  public:
     bool DirectoryExists(const std::string& path) override { return directories.count(path) > 0; }
     bool FileExists(const std::string& path) override { return files.count(path) > 0; }
     std::string ExePath() override { return exePath; }
@@ -17,16 +17,22 @@ public:
     int ScreenWidth() override { return screenWidth; }
     int ScreenHeight() override { return screenHeight; }
     void ShellOpen(void*, const std::string& target) override { opened.push_back(target); }
-    std::int16_t AsyncKeyState(int vk) override { return keysDown.count(vk) ? static_cast<std::int16_t>(0x8000) : 0; }
+    std::int16_t AsyncKeyState(int vk) override {
+        return keysDown.count(vk) ? static_cast<std::int16_t>(0x8000) : 0;
+    }
     unsigned MapVirtualKeyToScanCode(unsigned vk) override { return vk; }
     std::uintptr_t KeyboardLayout() override { return keyboardLayout; }
     std::string KeyNameText(long lparam) override {
         // Wine's names for a few keys; everything else has no name here.
         switch ((lparam >> 16) & 0xFF) {
-            case 0x11: return "Control";
-            case 0x1B: return "Escape";
-            case 'C': return "C";
-            default: return "";
+            case 0x11:
+                return "Control";
+            case 0x1B:
+                return "Escape";
+            case 'C':
+                return "C";
+            default:
+                return "";
         }
     }
 

@@ -10,8 +10,9 @@
 namespace selvane::testing {
 
 class InMemoryRegistry : public platform::Registry {
-public:
-    platform::RegStatus Read(const std::string& key, const std::string& name, bool, platform::RegValue& out) override {
+  public:
+    platform::RegStatus Read(const std::string& key, const std::string& name, bool,
+                             platform::RegValue& out) override {
         auto it = values.find({Lower(key), name});
         if (it == values.end()) return platform::RegStatus::Missing;
         out = it->second;
@@ -51,7 +52,9 @@ public:
     std::string Text(const std::string& key, const std::string& name) const {
         return values.at({Lower(key), name}).text;
     }
-    bool Has(const std::string& key, const std::string& name) const { return values.count({Lower(key), name}) > 0; }
+    bool Has(const std::string& key, const std::string& name) const {
+        return values.count({Lower(key), name}) > 0;
+    }
 
     std::map<std::pair<std::string, std::string>, platform::RegValue> values;
     std::set<std::string> deniedKeys;  // lower case
