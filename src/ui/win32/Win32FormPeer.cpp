@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "platform/win32/Utf.h"
+#include "ui/win32/Dib.h"
 #include "ui/win32/FormPainter.h"
 #include "ui/win32/WindowClass.h"
 
@@ -198,9 +199,10 @@ void Win32FormPeer::Paint() {
     RECT client{};
     GetClientRect(hwnd_.Get(), &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    // Drawn off screen and copied in one go, so that the tree never flickers while it is built up.
+    // Drawn off screen and copied in one go, so that the tree never flickers while it is built up. A DIB,
+    // not a compatible bitmap: its pixels go back to the system when it is deleted (see Dib.h).
     platform::win32::UniqueMemoryDc memory(CreateCompatibleDC(paint.Get()));
-    platform::win32::UniqueHbitmap bitmap(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
+    platform::win32::UniqueHbitmap bitmap = CreateDib32(client.right, client.bottom);
     {
         platform::win32::SelectedObject selected(memory.Get(), bitmap.Get());
         PaintForm(memory.Get(), form_, fonts_);
