@@ -97,7 +97,9 @@ Win32FormPeer::Win32FormPeer(Form& form, FontCache& fonts) : form_(form), fonts_
     }
     if (hwnd_.Get() != created) hwnd_.Reset(created);
     if (s.colourKeyWhite) SetLayeredWindowAttributes(hwnd_.Get(), RGB(255, 255, 255), 0, LWA_COLORKEY);
-    CreateTooltip();
+    // A form that has no hint gets no tooltip window until it has one (see Invalidate): the About and icon
+    // windows never do, and each tooltip window costs the start some milliseconds.
+    if (form.HasHint()) CreateTooltip();
     if (form.Visible()) VisibleChanged();
 }
 
@@ -183,6 +185,8 @@ void Win32FormPeer::Invalidate() {
         title_ = title;
         SetWindowTextW(hwnd_.Get(), title_.c_str());
     }
+    // A hint given now exists before the pointer can reach its control, so the tooltip sees every move.
+    if (!tooltip_ && form_.HasHint()) CreateTooltip();
     UpdateHint();
 }
 
