@@ -24,6 +24,13 @@ Control* Form::Find(const std::string& name) const {
     return it == owned_.end() ? nullptr : it->second.get();
 }
 
+bool Form::HasHint() const {
+    if (!Hint().empty()) return true;
+    for (const auto& [name, control] : owned_)
+        if (!control->Hint().empty()) return true;
+    return false;
+}
+
 Control& Form::Require(const std::string& name) const {
     Control* control = Find(name);
     if (!control) throw std::logic_error("form " + Name() + " has no control " + name);

@@ -39,6 +39,8 @@ class Form : public Control {
     }
     // Null when the form has no control of that name.
     Control* Find(const std::string& name) const;
+    // True when the form or any of its controls has a hint text (shown or not).
+    bool HasHint() const;
     // The control of that name as a T; throws std::logic_error when there is none or it is of another kind.
     template <class T = Control>
     T& Get(const std::string& name) const {

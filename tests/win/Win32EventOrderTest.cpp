@@ -235,6 +235,8 @@ std::wstring TipText(HWND tooltip, HWND owner) {
 
 TEST(Win32Hints, TheHoveredControlsHintShowsOnlyWhenItsHintDisplayIsOn) {
     WindowFixture f;
+    // A form without hints has no tooltip window; the first hint makes one.
+    EXPECT_EQ(TooltipOf(f.Hwnd()), nullptr);
     Label& label = f.form.Add<Label>("Label", nullptr);
     label.SetBounds(340, 20, 50, 50);
     label.SetHint("no display");

@@ -6,6 +6,7 @@
 
 #include "artwork/Artwork.h"
 #include "ui/win32/ArtCanvas.h"
+#include "ui/win32/Dib.h"
 
 namespace selvane::ui::win32 {
 
@@ -178,15 +179,8 @@ void PaintArtwork(HDC dc, const RECT& rect, const std::string& key) {
 
 HICON CreateProgramIcon(int size) {
     if (size <= 0) return nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    UniqueHbitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueHbitmap colour = CreateDib32(size, size, &bits);
     if (!colour.Get() || !bits) return nullptr;
     {
         UniqueMemoryDc memory(CreateCompatibleDC(nullptr));

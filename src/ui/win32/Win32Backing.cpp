@@ -34,7 +34,7 @@ std::unique_ptr<TimerPeer> Win32Backing::CreateTimerPeer(Timer& timer) {
 }
 
 std::unique_ptr<TrayPeer> Win32Backing::CreateTrayPeer(TrayIcon& tray) {
-    return std::make_unique<Win32TrayPeer>(tray);
+    return std::make_unique<Win32TrayPeer>(tray, smallIcon_.Get());  // the backing outlives its peers
 }
 
 void Win32Backing::RunMessageLoop(Form& mainForm) {

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "platform/win32/Utf.h"
+#include "ui/win32/Dib.h"
 #include "ui/win32/FormPainter.h"
 #include "ui/win32/WindowClass.h"
 
@@ -96,7 +97,9 @@ Win32FormPeer::Win32FormPeer(Form& form, FontCache& fonts) : form_(form), fonts_
     }
     if (hwnd_.Get() != created) hwnd_.Reset(created);
     if (s.colourKeyWhite) SetLayeredWindowAttributes(hwnd_.Get(), RGB(255, 255, 255), 0, LWA_COLORKEY);
-    CreateTooltip();
+    // A form that has no hint gets no tooltip window until it has one (see Invalidate): the About and icon
+    // windows never do, and each tooltip window costs the start some milliseconds.
+    if (form.HasHint()) CreateTooltip();
     if (form.Visible()) VisibleChanged();
 }
 
@@ -182,6 +185,8 @@ void Win32FormPeer::Invalidate() {
         title_ = title;
         SetWindowTextW(hwnd_.Get(), title_.c_str());
     }
+    // A hint given now exists before the pointer can reach its control, so the tooltip sees every move.
+    if (!tooltip_ && form_.HasHint()) CreateTooltip();
     UpdateHint();
 }
 
@@ -198,9 +203,10 @@ void Win32FormPeer::Paint() {
     RECT client{};
     GetClientRect(hwnd_.Get(), &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    // Drawn off screen and copied in one go, so that the tree never flickers while it is built up.
+    // Drawn off screen and copied in one go, so that the tree never flickers while it is built up. A DIB,
+    // not a compatible bitmap: its pixels go back to the system when it is deleted (see Dib.h).
     platform::win32::UniqueMemoryDc memory(CreateCompatibleDC(paint.Get()));
-    platform::win32::UniqueHbitmap bitmap(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
+    platform::win32::UniqueHbitmap bitmap = CreateDib32(client.right, client.bottom);
     {
         platform::win32::SelectedObject selected(memory.Get(), bitmap.Get());
         PaintForm(memory.Get(), form_, fonts_);

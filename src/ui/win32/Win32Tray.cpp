@@ -3,7 +3,6 @@
 #include <shellapi.h>
 
 #include "platform/win32/Utf.h"
-#include "ui/win32/ArtPainter.h"
 #include "ui/win32/HiddenWindow.h"
 
 namespace selvane::ui::win32 {
@@ -19,14 +18,14 @@ NOTIFYICONDATAW IconData(UINT id) {
 
 }  // namespace
 
-Win32TrayPeer::Win32TrayPeer(TrayIcon& tray)
+Win32TrayPeer::Win32TrayPeer(TrayIcon& tray, HICON icon)
     : tray_(tray),
       id_(HiddenWindow::Instance().AddTray([this](LPARAM l) { OnMessage(l); },
                                            [this] {
                                                added_ = false;
                                                Update();
                                            })),
-      icon_(CreateProgramIcon(16)) {}
+      icon_(icon) {}
 
 Win32TrayPeer::~Win32TrayPeer() {
     Remove();
@@ -45,7 +44,7 @@ void Win32TrayPeer::Add() {
     NOTIFYICONDATAW data = IconData(id_);
     data.uFlags = NIF_MESSAGE | NIF_ICON;
     data.uCallbackMessage = HiddenWindow::kTrayMessage;
-    data.hIcon = icon_.Get();
+    data.hIcon = icon_;
     added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
 }
 

@@ -9,7 +9,8 @@ namespace selvane::ui::win32 {
 // The notification-area icon; its right button opens the popup menu at the pointer.
 class Win32TrayPeer : public TrayPeer {
   public:
-    explicit Win32TrayPeer(TrayIcon& tray);
+    // icon: shown in the notification area; it stays the caller's and must outlive the peer.
+    Win32TrayPeer(TrayIcon& tray, HICON icon);
     ~Win32TrayPeer() override;
     void Update() override;
 
@@ -21,7 +22,7 @@ class Win32TrayPeer : public TrayPeer {
 
     TrayIcon& tray_;
     UINT id_;
-    platform::win32::UniqueHicon icon_;
+    HICON icon_;
     bool added_ = false;
 };
 
