@@ -23,6 +23,10 @@ region_difference() {  # a b w h x y
   /usr/bin/compare -metric AE "$E2E_DIR/region-a.png" "$E2E_DIR/region-b.png" null: 2>&1 || true
 }
 
+# The pointer away from where the window shows: a picture under it would be drawn hovered (shifted) in one
+# screenshot and not in another.
+xdotool mousemove 20 1000
+
 # --- first run: "1-readme.txt" lies in the current directory -----------------------------------------------
 mkdir -p "$E2E_DIR/app"
 echo "read me" >"$E2E_DIR/app/1-readme.txt"
