@@ -101,27 +101,31 @@ notepad_reset() { edit_text set "$1" || fail "notepad's field is gone"; }
 # whether Selvane's thread then took the button message from its queue.
 SELVANE_WINEDEBUG=${SELVANE_WINEDEBUG:-+event,+msg}
 
-# How the last press reached Selvane, read from selvane.out after its line $1:
-#   taken  - the thread got a button-down message for the window X handed the press to;
-#   lost   - X handed a ButtonPress to the main window, the thread went on to take later messages (timers,
-#            paint: these come only once the input queue is empty) and never got the button-down;
-#   no-x   - X handed no ButtonPress to the main window;
-#   busy   - the press reached the queue and the thread took nothing since (still inside an action);
+# How the last press reached Selvane, read from selvane.out after its line $1 (Wine's thread ids are
+# unique in a prefix: the lines of Selvane's window thread are those of the thread that handles X events):
+#   taken   - the thread got a button-down message for the window X handed the press to;
+#   busy    - the thread took no message since the press (still inside an action);
+#   lost    - X handed a ButtonPress to the main window, the thread went on taking messages (timers, paint:
+#             these come only once its input queue is empty) and never got the button-down;
+#   no-x    - the thread went on taking messages and X handed it no ButtonPress for the main window;
 #   unknown - Selvane runs without these traces.
 press_fate() {
-  local from=$1 xid after hwnd
+  local from=$1 out=$E2E_DIR/selvane.out xid thread after hwnd
   [[ $SELVANE_WINEDEBUG == *+event* && $SELVANE_WINEDEBUG == *+msg* ]] || { echo unknown; return; }
   xid=$(printf '%x' "$MAIN_WINDOW")
-  after=$(tail -n +"$((from + 1))" "$E2E_DIR/selvane.out")
+  thread=$(grep -m1 -o '^[0-9a-f]*:trace:event:call_event_handler' "$out" | cut -d: -f1)
+  [ -n "$thread" ] || { echo unknown; return; }
+  after=$(tail -n +"$((from + 1))" "$out" | grep "^$thread:" || true)
   hwnd=$(grep -m1 -o "ButtonPress for hwnd/window 0x[0-9a-f]*/$xid\b" <<<"$after" | sed 's|.*window \(0x[0-9a-f]*\)/.*|\1|')
-  [ -n "$hwnd" ] || { echo no-x; return; }
-  after=$(sed -n "/ButtonPress for hwnd\/window $hwnd\//,\$p" <<<"$after")
-  if grep -Eq "got type [0-9]+ msg 20[1-9] \(WM_[LRM]BUTTON(DOWN|DBLCLK)\) hwnd $hwnd " <<<"$after"; then
+  [ -z "$hwnd" ] || after=$(sed -n "/ButtonPress for hwnd\/window $hwnd\//,\$p" <<<"$after" | tail -n +2)
+  if [ -n "$hwnd" ] && grep -Eq "got type [0-9]+ msg 20[1-9] \(WM_[LRM]BUTTON(DOWN|DBLCLK)\) hwnd $hwnd " <<<"$after"; then
     echo taken
-  elif grep -Eq "got type [0-9]+ msg" <<<"$(tail -n +2 <<<"$after")"; then
+  elif ! grep -Eq "got type [0-9]+ msg" <<<"$after"; then
+    echo busy
+  elif [ -n "$hwnd" ]; then
     echo lost
   else
-    echo busy
+    echo no-x
   fi
 }
 
