@@ -96,6 +96,39 @@ notepad_reset() { edit_text set "$1" || fail "notepad's field is gone"; }
 
 # --- pressing a picture and checking the browser ---------------------------------------------------------
 
+# Selvane runs with Wine's X event and message traces in selvane.out (a few lines a second, mostly its
+# timers): after a press that opened nothing they tell whether X handed the press to the main window and
+# whether Selvane's thread then took the button message from its queue.
+SELVANE_WINEDEBUG=${SELVANE_WINEDEBUG:-+event,+msg}
+
+# How the last press reached Selvane, read from selvane.out after its line $1 (Wine's thread ids are
+# unique in a prefix: the lines of Selvane's window thread are those of the thread that handles X events):
+#   taken   - the thread got a button-down message for the window X handed the press to;
+#   busy    - the thread took no message since the press (still inside an action);
+#   lost    - X handed a ButtonPress to the main window, the thread went on taking messages (timers, paint:
+#             these come only once its input queue is empty) and never got the button-down;
+#   no-x    - the thread went on taking messages and X handed it no ButtonPress for the main window;
+#   unknown - Selvane runs without these traces.
+press_fate() {
+  local from=$1 out=$E2E_DIR/selvane.out xid thread after hwnd
+  [[ $SELVANE_WINEDEBUG == *+event* && $SELVANE_WINEDEBUG == *+msg* ]] || { echo unknown; return; }
+  xid=$(printf '%x' "$MAIN_WINDOW")
+  thread=$(grep -m1 -o '^[0-9a-f]*:trace:event:call_event_handler' "$out" | cut -d: -f1)
+  [ -n "$thread" ] || { echo unknown; return; }
+  after=$(tail -n +"$((from + 1))" "$out" | grep "^$thread:" || true)
+  hwnd=$(grep -m1 -o "ButtonPress for hwnd/window 0x[0-9a-f]*/$xid\b" <<<"$after" | sed 's|.*window \(0x[0-9a-f]*\)/.*|\1|')
+  [ -z "$hwnd" ] || after=$(sed -n "/ButtonPress for hwnd\/window $hwnd\//,\$p" <<<"$after" | tail -n +2)
+  if [ -n "$hwnd" ] && grep -Eq "got type [0-9]+ msg 20[1-9] \(WM_[LRM]BUTTON(DOWN|DBLCLK)\) hwnd $hwnd " <<<"$after"; then
+    echo taken
+  elif ! grep -Eq "got type [0-9]+ msg" <<<"$after"; then
+    echo busy
+  elif [ -n "$hwnd" ]; then
+    echo lost
+  else
+    echo no-x
+  fi
+}
+
 # The pointer's place and the name of the X window under it.
 pointer_window() {
   local X Y WINDOW SCREEN
@@ -113,25 +146,29 @@ pointer_window_id() {
 
 # Presses the picture $1 ("X Y") with button $2 and waits for the next address the recorder receives;
 # compares it with $3 and records a mismatch under the picture name $4. Prints nothing on success.
-# A press that opens nothing is made once more only when it did not reach the main window: the window
-# under the pointer at the press was another one (a hint, a window that came up over it). One that
-# reached it and opened nothing is Selvane's fault (an ignored press, a stuck click latch): a mismatch.
+# A press that opens nothing is made once more only when it did not reach Selvane: the window under the
+# pointer at the press was another one (a hint, a window that came up over it), or the traces show that
+# the press never became a button message of its thread (press_fate: lost between X and Wine's queue).
+# One that Selvane's thread took and that opened nothing is Selvane's fault (an ignored press, a stuck
+# click latch): a mismatch.
 # A press that did act, only late, is still caught by the sweep's count at the end: one address too many.
 # PRESS_WAIT: seconds a press has to bring its address (a program run under an emulator needs more).
 PRESS_LINE=
 PRESS_WAIT=${PRESS_WAIT:-15}
 expect_address() {
-  local place=$1 button=$2 expected=$3 name=$4 before attempt under
+  local place=$1 button=$2 expected=$3 name=$4 before attempt under traced fate
   before=$(recorder_count)
   for attempt in 1 2; do
+    traced=$(wc -l <"$E2E_DIR/selvane.out")
     press_main "$button" "$place"
     under=$(pointer_window_id)
     local end=$((SECONDS + PRESS_WAIT))
     while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
     [ "$(recorder_count)" -le "$before" ] || break
-    note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v)"
-    if [ "$under" == "$MAIN_WINDOW" ]; then
-      MISMATCHES+=("$name $button: the press reached the main window and opened nothing, expected [$expected]")
+    fate=$(press_fate "$traced")
+    note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v); the press: $fate"
+    if [ "$under" == "$MAIN_WINDOW" ] && [ "$fate" != lost ] && [ "$fate" != no-x ]; then
+      MISMATCHES+=("$name $button: the press reached the main window ($fate) and opened nothing, expected [$expected]")
       PRESS_LINE=
       return 1
     fi
