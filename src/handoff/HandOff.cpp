@@ -17,10 +17,22 @@ bool BreaksTheCommandLine(unsigned char byte) {
     return byte == '"' || byte < 0x20 || byte == 0x7F;
 }
 
-void AppendEscape(std::string& out, unsigned char byte) {
-    out += '%';
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0x0F];
+// The text with every byte that needsEscape writes as %XX.
+template <typename Predicate>
+std::string Escaped(const std::string& text, Predicate needsEscape) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (needsEscape(byte)) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 // UTF-16 units of UTF-8 text: one per character, two for one beyond the basic plane (a 4-byte sequence).
@@ -52,29 +64,13 @@ std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath pat
 }
 
 std::string ShellSafeAddress(const std::string& address) {
-    std::string safe;
-    safe.reserve(address.size());
-    for (const char c : address) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (BreaksTheCommandLine(byte))
-            AppendEscape(safe, byte);
-        else
-            safe += c;
-    }
-    return safe;
+    return Escaped(address, BreaksTheCommandLine);
 }
 
 std::string ShellSafeSelection(const std::string& selection) {
-    std::string safe;
-    safe.reserve(selection.size());
-    for (const char c : selection) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (BreaksTheCommandLine(byte) || byte == '%' || byte == '\\')
-            AppendEscape(safe, byte);
-        else
-            safe += c;
-    }
-    return safe;
+    return Escaped(selection, [](unsigned char byte) {
+        return BreaksTheCommandLine(byte) || byte == '%' || byte == '\\';
+    });
 }
 
 std::string ShellAddress(const AddressAround& around, const std::string& selection) {
