@@ -2,7 +2,11 @@
 # Expects what tests/e2e/run-all and scripts/test provide: SELVANE_BUILD (the Windows build folder),
 # SELVANE_TEST_ROOT (output), WINEPREFIX (a prefix with a running wineserver) and DISPLAY (an X server).
 # Every helper fails the test (exit 1) with a message when what it waits for does not come in time.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that ends the test through set -e says which one it was (a failure inside a command
+# substitution shows as the line that used it).
+trap 'e2e_command_failed $? "${BASH_SOURCE[0]##*/}" "$LINENO" "$BASH_COMMAND"' ERR
+e2e_command_failed() { [ "$BASH_SUBSHELL" -ne 0 ] || echo "FAIL: $2 line $3: [$4] exited with $1" >&2; }
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$E2E_HERE/../../scripts/wine-env"
