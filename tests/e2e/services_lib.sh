@@ -96,14 +96,16 @@ notepad_reset() { edit_text set "$1" || fail "notepad's field is gone"; }
 
 # --- pressing a picture and checking the browser ---------------------------------------------------------
 
-# Selvane runs with Wine's X event and message traces in selvane.out (a few lines a second, mostly its
-# timers): after a press that opened nothing they tell whether X handed the press to the main window and
-# whether Selvane's thread then took the button message from its queue.
-SELVANE_WINEDEBUG=${SELVANE_WINEDEBUG:-+event,+msg}
+# Selvane runs with Wine's X event, message and shell traces in selvane.out (a few lines a second, mostly
+# its timers): after a press that opened nothing they tell whether X handed the press to the main window,
+# whether Selvane's thread then took the button message from its queue, and whether it called the shell.
+SELVANE_WINEDEBUG=${SELVANE_WINEDEBUG:-+event,+msg,+exec}
 
 # How the last press reached Selvane, read from selvane.out after its line $1 (Wine's thread ids are
 # unique in a prefix: the lines of Selvane's window thread are those of the thread that handles X events):
-#   taken   - the thread got a button-down message for the window X handed the press to;
+#   handed  - the thread got a button-down message for the window X handed the press to, and then called
+#             the shell: what failed came after Selvane (the shell, the browser);
+#   taken   - the thread got that button-down message and called no shell;
 #   busy    - the thread took no message since the press (still inside an action);
 #   lost    - X handed a ButtonPress to the main window, the thread went on taking messages (timers, paint:
 #             these come only once its input queue is empty) and never got the button-down;
@@ -111,7 +113,8 @@ SELVANE_WINEDEBUG=${SELVANE_WINEDEBUG:-+event,+msg}
 #   unknown - Selvane runs without these traces.
 press_fate() {
   local from=$1 out=$E2E_DIR/selvane.out xid thread after hwnd
-  [[ $SELVANE_WINEDEBUG == *+event* && $SELVANE_WINEDEBUG == *+msg* ]] || { echo unknown; return; }
+  [[ $SELVANE_WINEDEBUG == *+event* && $SELVANE_WINEDEBUG == *+msg* && $SELVANE_WINEDEBUG == *+exec* ]] ||
+    { echo unknown; return; }
   xid=$(printf '%x' "$MAIN_WINDOW")
   thread=$(grep -m1 -o '^[0-9a-f]*:trace:event:call_event_handler' "$out" | cut -d: -f1)
   [ -n "$thread" ] || { echo unknown; return; }
@@ -119,7 +122,7 @@ press_fate() {
   hwnd=$(grep -m1 -o "ButtonPress for hwnd/window 0x[0-9a-f]*/$xid\b" <<<"$after" | sed 's|.*window \(0x[0-9a-f]*\)/.*|\1|')
   [ -z "$hwnd" ] || after=$(sed -n "/ButtonPress for hwnd\/window $hwnd\//,\$p" <<<"$after" | tail -n +2)
   if [ -n "$hwnd" ] && grep -Eq "got type [0-9]+ msg 20[1-9] \(WM_[LRM]BUTTON(DOWN|DBLCLK)\) hwnd $hwnd " <<<"$after"; then
-    echo taken
+    if grep -q ":trace:exec:SHELL_execute " <<<"$after"; then echo handed; else echo taken; fi
   elif ! grep -Eq "got type [0-9]+ msg" <<<"$after"; then
     echo busy
   elif [ -n "$hwnd" ]; then
@@ -149,8 +152,8 @@ pointer_window_id() {
 # A press that opens nothing is made once more only when it did not reach Selvane: the window under the
 # pointer at the press was another one (a hint, a window that came up over it), or the traces show that
 # the press never became a button message of its thread (press_fate: lost between X and Wine's queue).
-# One that Selvane's thread took and that opened nothing is Selvane's fault (an ignored press, a stuck
-# click latch): it is logged as an ignored press and made once more (see below); a second one fails.
+# Any other press that opened nothing is a mismatch, with what the traces tell of it: Selvane took it and
+# ignored it (a stuck click latch looks the same), is still busy with it, or called the shell in vain.
 # A press that did act, only late, is still caught by the sweep's count at the end: one address too many.
 # PRESS_WAIT: seconds a press has to bring its address (a program run under an emulator needs more).
 PRESS_LINE=
@@ -167,10 +170,10 @@ expect_address() {
     [ "$(recorder_count)" -le "$before" ] || break
     fate=$(press_fate "$traced")
     note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v); the press: $fate"
-    # Selvane's thread took the press and opened nothing: a fault of Selvane's, seen about once in 500
-    # presses of full runs and not yet found. It is logged as such, with the traces, and made once more.
     if [ "$under" == "$MAIN_WINDOW" ] && [ "$fate" != lost ] && [ "$fate" != no-x ]; then
-      note "IGNORED PRESS: $name $button reached the main window ($fate) and opened nothing"
+      MISMATCHES+=("$name $button: the press reached Selvane ($fate) and opened nothing, expected [$expected]")
+      PRESS_LINE=
+      return 1
     fi
   done
   if [ "$(recorder_count)" -le "$before" ]; then

@@ -23,7 +23,8 @@ wine_run reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d
 
 notepad_start "$S"
 # The registry calls of Selvane's own process are traced: its settings store's view choice shows there.
-SELVANE_WINEDEBUG=-all,trace+reg
+# So are its X events, messages and shell calls, which tell where a press that opened nothing stopped.
+SELVANE_WINEDEBUG=-all,trace+reg,+event,+msg,+exec
 start_in_front_of_notepad "$START_WAIT"
 note "the main window showed $SECONDS s after the test started"
 selvane_running || fail "Selvane ended"
