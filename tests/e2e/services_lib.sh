@@ -103,8 +103,10 @@ SELVANE_WINEDEBUG=${SELVANE_WINEDEBUG:-+event,+msg,+exec}
 
 # How the last press reached Selvane, read from selvane.out after its line $1 (Wine's thread ids are
 # unique in a prefix: the lines of Selvane's window thread are those of the thread that handles X events):
-#   handed  - the thread got a button-down message for the window X handed the press to, and then called
-#             the shell: what failed came after Selvane (the shell, the browser);
+#   no-start - the thread got a button-down message for the window X handed the press to and called the
+#             shell, and Wine could not start the browser's process ("CreateProcess returned error"; under
+#             load about one Wine process start in a few hundred fails to map its shared user data);
+#   handed  - the same, but the shell started the browser: what failed came after Selvane's part;
 #   taken   - the thread got that button-down message and called no shell;
 #   busy    - the thread took no message since the press (still inside an action);
 #   lost    - X handed a ButtonPress to the main window, the thread went on taking messages (timers, paint:
@@ -122,7 +124,13 @@ press_fate() {
   hwnd=$(grep -m1 -o "ButtonPress for hwnd/window 0x[0-9a-f]*/$xid\b" <<<"$after" | sed 's|.*window \(0x[0-9a-f]*\)/.*|\1|')
   [ -z "$hwnd" ] || after=$(sed -n "/ButtonPress for hwnd\/window $hwnd\//,\$p" <<<"$after" | tail -n +2)
   if [ -n "$hwnd" ] && grep -Eq "got type [0-9]+ msg 20[1-9] \(WM_[LRM]BUTTON(DOWN|DBLCLK)\) hwnd $hwnd " <<<"$after"; then
-    if grep -q ":trace:exec:SHELL_execute " <<<"$after"; then echo handed; else echo taken; fi
+    if grep -q ":trace:exec:SHELL_ExecuteW CreateProcess returned error" <<<"$after"; then
+      echo no-start
+    elif grep -q ":trace:exec:SHELL_execute " <<<"$after"; then
+      echo handed
+    else
+      echo taken
+    fi
   elif ! grep -Eq "got type [0-9]+ msg" <<<"$after"; then
     echo busy
   elif [ -n "$hwnd" ]; then
@@ -151,9 +159,10 @@ pointer_window_id() {
 # compares it with $3 and records a mismatch under the picture name $4. Prints nothing on success.
 # A press that opens nothing is made once more only when it did not reach Selvane: the window under the
 # pointer at the press was another one (a hint, a window that came up over it), or the traces show that
-# the press never became a button message of its thread (press_fate: lost between X and Wine's queue).
-# Any other press that opened nothing is a mismatch, with what the traces tell of it: Selvane took it and
-# ignored it (a stuck click latch looks the same), is still busy with it, or called the shell in vain.
+# the press never became a button message of its thread (press_fate: lost between X and Wine's queue);
+# or when Selvane did its part and Wine could not start the browser (no-start). Any other press that
+# opened nothing is a mismatch, with what the traces tell of it: Selvane took it and ignored it (a stuck
+# click latch looks the same), is still busy with it, or the browser it started wrote nothing.
 # A press that did act, only late, is still caught by the sweep's count at the end: one address too many.
 # PRESS_WAIT: seconds a press has to bring its address (a program run under an emulator needs more).
 PRESS_LINE=
@@ -170,7 +179,7 @@ expect_address() {
     [ "$(recorder_count)" -le "$before" ] || break
     fate=$(press_fate "$traced")
     note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v); the press: $fate"
-    if [ "$under" == "$MAIN_WINDOW" ] && [ "$fate" != lost ] && [ "$fate" != no-x ]; then
+    if [ "$under" == "$MAIN_WINDOW" ] && [[ ! $fate =~ ^(lost|no-x|no-start)$ ]]; then
       MISMATCHES+=("$name $button: the press reached Selvane ($fate) and opened nothing, expected [$expected]")
       PRESS_LINE=
       return 1
