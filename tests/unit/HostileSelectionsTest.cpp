@@ -213,6 +213,9 @@ TEST(HostileSelections, DelimitersArriveAsSelectedOnBothPaths) {
          "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=AT%26T&lr=lang_us&hl=us&num=100"},
         {"Image155", false, "C++ tutorial",
          "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=C%2B%2B tutorial&lr=lang_us&hl=us&num=100"},
+        // A site domain in the template is no address of its own: escaped once.
+        {"Image169", true, "AT&T",
+         "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=site:facebook.com AT%26T&lr=lang_us&hl=us&num=100"},
         {"Image148", true, "AT&T",
          "https://translate.google.com/translate?hl=en&sl=zh-CN&u=https://www.baidu.com/s?wd=AT%2526T"},
         {"Image148", true, "what is 50% of 80?",
