@@ -1,10 +1,14 @@
 #pragma once
 // The desktop as the hand-off engine sees it: keystrokes to the application in front, blocking pauses,
-// the clipboard as text, the shell's "open" and the title of the window in front. The Win32 one does it
-// for real (handoff/win32/Win32Desktop.cpp); the test fake records every step as a trace.
+// the clipboard as text, the shell's "open" (and which shell that is) and the title of the window in
+// front. The Win32 one does it for real (handoff/win32/Win32Desktop.cpp); the test fake records every step
+// as a trace.
 #include <string>
 
 namespace selvane::handoff {
+
+// The shell that opens the addresses: Windows' own, or Wine's (whose limit on an address is lower).
+enum class ShellKind { Windows, Wine };
 
 class Desktop {
   public:
@@ -21,6 +25,8 @@ class Desktop {
     virtual void SetOwnerWindow(void* window) = 0;
     // Title of the foreground window as ANSI bytes, trimmed; empty when no window is in front.
     virtual std::string ForegroundWindowTitle() = 0;
+    // The shell that ShellOpen calls.
+    virtual ShellKind Shell() = 0;
 };
 
 }  // namespace selvane::handoff

@@ -1,7 +1,5 @@
 #include "handoff/HandOff.h"
 
-#include <vector>
-
 #include "handoff/Recognition.h"
 
 namespace selvane::handoff {
@@ -63,46 +61,48 @@ std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath pat
     return desktop.ClipboardText();
 }
 
+std::string EscapeSelection(const std::string& selection, int nesting) {
+    std::string escaped = Escaped(selection, [](unsigned char byte) {
+        return BreaksTheCommandLine(byte) || byte == '%' || byte == '&' || byte == '#' || byte == '+' ||
+               byte == '?' || byte == '\\';
+    });
+    for (int level = 0; level < nesting; ++level)
+        escaped = Escaped(escaped, [](unsigned char byte) { return byte == '%'; });
+    return escaped;
+}
+
+std::size_t ShellAddressUnits(ShellKind shell) {
+    return shell == ShellKind::Wine ? kWineShellAddressUnits : kWindowsShellAddressUnits;
+}
+
 std::string ShellSafeAddress(const std::string& address) {
     return Escaped(address, BreaksTheCommandLine);
 }
 
-std::string ShellSafeSelection(const std::string& selection) {
-    return Escaped(selection, [](unsigned char byte) {
-        return BreaksTheCommandLine(byte) || byte == '%' || byte == '\\';
-    });
-}
+std::string ShellAddress(const AddressAround& around, const std::string& selection, std::size_t maxUnits) {
+    auto withFirst = [&](std::size_t bytes) { return ShellSafeAddress(around(selection.substr(0, bytes))); };
+    auto fits = [&](const std::string& address) { return Utf16Units(address) <= maxUnits; };
 
-std::string ShellAddress(const AddressAround& around, const std::string& selection) {
-    const std::string safe = ShellSafeSelection(selection);
-    auto withFirst = [&](std::size_t bytes) { return ShellSafeAddress(around(safe.substr(0, bytes))); };
-    auto fits = [](const std::string& address) { return Utf16Units(address) <= kShellAddressUnits; };
-
-    std::string address = withFirst(safe.size());
+    std::string address = withFirst(selection.size());
     if (fits(address)) return address;
     if (!fits(address = withFirst(0))) return {};
 
-    // Where the safe selection may end: after a whole character, never inside an escape.
-    std::vector<std::size_t> ends;
-    for (std::size_t at = 1; at <= safe.size(); ++at) {
-        const bool inCharacter = at < safe.size() && (static_cast<unsigned char>(safe[at]) & 0xC0) == 0x80;
-        const bool inEscape = safe[at - 1] == '%' || (at >= 2 && safe[at - 2] == '%');
-        if (!inCharacter && !inEscape) ends.push_back(at);
-    }
-    // The longest start that fits: the address grows with every character kept.
-    std::size_t fitting = 0, tooLong = ends.size();  // counts of ends; ends[tooLong - 1] is the whole text
+    // The longest start of the selection that fits: the address grows with every byte kept. It always
+    // ends after a whole character: the units of a character count at its first byte, so a start that
+    // ends inside one is no shorter than the start that ends after it. Escapes are made after the cut.
+    std::size_t fitting = 0, tooLong = selection.size();
     while (tooLong - fitting > 1) {
         const std::size_t middle = fitting + (tooLong - fitting) / 2;
-        if (fits(withFirst(ends[middle - 1])))
+        if (fits(withFirst(middle)))
             fitting = middle;
         else
             tooLong = middle;
     }
-    return fitting == 0 ? address : withFirst(ends[fitting - 1]);
+    return fitting == 0 ? address : withFirst(fitting);
 }
 
 void ShellPath(Desktop& desktop, const AddressAround& around, const std::string& selection) {
-    const std::string address = ShellAddress(around, selection);
+    const std::string address = ShellAddress(around, selection, ShellAddressUnits(desktop.Shell()));
     if (!address.empty()) desktop.ShellOpen(address);
 }
 

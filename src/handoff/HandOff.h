@@ -20,32 +20,39 @@ HandOffPath ChoosePath();
 std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath path, int firstPause,
                              int secondPause = 0);
 
-// The address of an action built around a selection; what stands before and after the selection does not
-// depend on it.
+// The selection as an address carries it, the same on both paths: "%", "&", "#", "+", "?", "\", the double
+// quote and the control characters, which a service would read as the address's own delimiters, escapes or
+// spaces (or the shell's command line as the end of the argument), become %XX (the UTF-8 byte, upper-case
+// hex); the blank and every other character stay as selected. With nesting n the selection stands in an
+// address that is the parameter of n outer ones, each of which decodes it once before the inner service
+// reads it: every "%" of the escapes is written n more times ("%" becomes "%25", then "%2525").
+std::string EscapeSelection(const std::string& selection, int nesting = 0);
+
+// The address of an action built around a selection as read (the builder escapes it); what stands before
+// and after the selection does not depend on it.
 using AddressAround = std::function<std::string(const std::string& selection)>;
 
-// Wine's shell builds the browser's command line in a buffer of 1,024 UTF-16 units and overruns it with a
-// longer line. The line is the handler's command (at most 255 units, its quotes and "%1" included: Wine
-// reads no more of it) with the address in place of "%1"; the address gets the rest, less a margin.
-constexpr std::size_t kShellCommandLineUnits = 1024;
-constexpr std::size_t kHandlerCommandUnits = 256;
-constexpr std::size_t kShellAddressUnits = kShellCommandLineUnits - kHandlerCommandUnits - 64;
+// The longest address, in UTF-16 units, that the shell hands to the browser whole, by the shell that runs
+// the program. Windows: INTERNET_MAX_URL_LENGTH, 2,084 with the terminating zero. Wine: its shell writes
+// the browser's command line, the handler's command with the address in place of "%1", into 1,024 units
+// and reads no command longer than 255 units; measured (tests/win/ShellAddressLimitTest.cpp), an address
+// arrives whole up to 1,026 units less the command's, which leaves 771 under the longest command.
+constexpr std::size_t kWindowsShellAddressUnits = 2083;
+constexpr std::size_t kWineShellAddressUnits = 771;
+std::size_t ShellAddressUnits(ShellKind shell);
 
-// The address goes into the browser's command line, where a double quote or a control character of the
-// selection would end the argument and start new ones: those bytes become %XX; everything else stays.
+// The address goes into the browser's command line, where a double quote or a control character would
+// end the argument and start new ones: those bytes become %XX; everything else stays. After the selection
+// has been escaped only the program's own parts can hold them (the exact-phrase quotes, a stored time
+// range).
 std::string ShellSafeAddress(const std::string& address);
 
-// The selection as the shell path writes it into an address: besides what ShellSafeAddress encodes, "%"
-// (the shell replaces %NAME% by the environment's value) and "\" (before the closing quote of "%1" it
-// would escape the quote) become %XX, so that the service receives what was selected.
-std::string ShellSafeSelection(const std::string& selection);
+// What the shell path opens: the address around the selection, made safe as a whole. When it is longer
+// than maxUnits the selection is cut at the end of a character, before it is escaped (so never inside an
+// escape), so that it fits; empty when even the address without a selection is too long.
+std::string ShellAddress(const AddressAround& around, const std::string& selection, std::size_t maxUnits);
 
-// What the shell path opens: the address around the safe selection, made safe as a whole. When it is
-// longer than kShellAddressUnits the selection is cut at the end of a character (never inside a %XX or a
-// surrogate pair) so that it fits; empty when even the address without a selection is too long.
-std::string ShellAddress(const AddressAround& around, const std::string& selection);
-
-// Opens ShellAddress with the shell; nothing when it is empty.
+// Opens ShellAddress, cut to the desktop's shell, with the shell; nothing when it is empty.
 void ShellPath(Desktop& desktop, const AddressAround& around, const std::string& selection);
 // The same for an address that holds no selection (a page that the text is pasted into later).
 void ShellPath(Desktop& desktop, const std::string& address);

@@ -59,11 +59,12 @@ void LeftPart(const ServiceEntry& entry, Desktop& desktop, ActionHost& host) {
 std::string EntryAddress(const ServiceEntry& entry, const std::string& selection,
                          const std::string& dateFilter) {
     const std::string page = HostAddress(entry.host) + ExpandTemplate(entry.path);
+    const std::string text = handoff::EscapeSelection(selection, NestedAddresses(entry.path));
     switch (entry.kind) {
         case HandOffKind::AppendQuery:
-            return page + selection + entry.suffix;
+            return page + text + entry.suffix;
         case HandOffKind::DateMappedQuery:
-            return page + selection + dateFilter;
+            return page + text + dateFilter;
         case HandOffKind::OpenThenPaste:
         case HandOffKind::OpenHomeThenPaste:
             break;

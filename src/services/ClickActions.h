@@ -9,8 +9,9 @@
 
 namespace selvane::services {
 
-// Base address + template + selection + suffix (or, for DateMappedQuery, the date filter given). For the
-// two paste kinds, whose page opens without text, the selection is left out.
+// Base address + template + selection + suffix (or, for DateMappedQuery, the date filter given), the
+// selection escaped once more for each address of the template that it stands inside (NestedAddresses).
+// For the two paste kinds, whose page opens without text, the selection is left out.
 std::string EntryAddress(const ServiceEntry& entry, const std::string& selection,
                          const std::string& dateFilter = "");
 

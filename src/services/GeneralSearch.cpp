@@ -15,7 +15,8 @@ std::string ComposeGeneralSearch(const std::string& searchHostAddress, const std
                                  const std::optional<QueryOptions>& options, const std::string& languageTail,
                                  int resultCount, const std::string& timeFilter) {
     std::string base = searchHostAddress + kGoogleQueryPath;
-    std::string query = selection;
+    // The quotes and the operator are the options' own text, not the selection's: they stay as they are.
+    std::string query = handoff::EscapeSelection(selection);
     if (options) {
         // Quotes first, so that an operator stands outside them.
         if (options->exactPhrase) query = "\"" + query + "\"";

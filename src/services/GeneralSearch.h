@@ -20,8 +20,8 @@ struct QueryOptions {
 std::string TimeFilterText(const std::string& storedTime);
 
 // GoogleQueryBase on the search host, the filter, the operator, the (quoted) selection, the language
-// tail, the result count and the time filter, with nothing encoded. Without options the filter, the
-// operator and the quotes are left out.
+// tail, the result count and the time filter. Only the selection is escaped (handoff::EscapeSelection);
+// the options' text stays as it is. Without options the filter, the operator and the quotes are left out.
 std::string ComposeGeneralSearch(const std::string& searchHostAddress, const std::string& selection,
                                  const std::optional<QueryOptions>& options, const std::string& languageTail,
                                  int resultCount, const std::string& timeFilter);

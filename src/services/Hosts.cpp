@@ -102,21 +102,41 @@ std::string HostAddress(const std::string& key) {
     return "";
 }
 
-std::string ExpandTemplate(const std::string& path) {
-    std::string out;
+namespace {
+
+// Calls visit(literal, key) for each "{key}" of the template, with the text before it; key is null for
+// the text after the last one.
+template <typename Visit>
+void ForEachKey(const std::string& path, Visit visit) {
     size_t pos = 0;
     while (pos < path.size()) {
         size_t open = path.find('{', pos);
         size_t close = open == std::string::npos ? open : path.find('}', open);
-        if (close == std::string::npos) {
-            out += path.substr(pos);
-            break;
-        }
-        out += path.substr(pos, open - pos);
-        out += HostAddress(path.substr(open + 1, close - open - 1));
+        if (close == std::string::npos) break;
+        const std::string key = path.substr(open + 1, close - open - 1);
+        visit(path.substr(pos, open - pos), &key);
         pos = close + 1;
     }
+    visit(pos < path.size() ? path.substr(pos) : std::string(), nullptr);
+}
+
+}  // namespace
+
+std::string ExpandTemplate(const std::string& path) {
+    std::string out;
+    ForEachKey(path, [&](const std::string& literal, const std::string* key) {
+        out += literal;
+        if (key) out += HostAddress(*key);
+    });
     return out;
+}
+
+int NestedAddresses(const std::string& path) {
+    int nested = 0;
+    ForEachKey(path, [&](const std::string&, const std::string* key) {
+        if (key && HostAddress(*key).find("://") != std::string::npos) ++nested;
+    });
+    return nested;
 }
 
 }  // namespace selvane::services

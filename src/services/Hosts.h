@@ -12,4 +12,9 @@ std::string HostAddress(const std::string& key);
 // The template with every "{key}" replaced by HostAddress(key).
 std::string ExpandTemplate(const std::string& path);
 
+// How many addresses inside the outer one the text after the template stands in: one for each "{key}"
+// that stands for a whole address (scheme and host; a bare site domain is no address). Each is a parameter
+// value that the service before it decodes once.
+int NestedAddresses(const std::string& path);
+
 }  // namespace selvane::services

@@ -27,6 +27,7 @@ struct NoDesktop : selvane::handoff::Desktop {
     void ShellOpen(const std::string&) override {}
     void SetOwnerWindow(void*) override {}
     std::string ForegroundWindowTitle() override { return {}; }
+    selvane::handoff::ShellKind Shell() override { return selvane::handoff::ShellKind::Wine; }
 };
 
 double Seconds() {

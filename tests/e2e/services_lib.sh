@@ -236,16 +236,16 @@ report_mismatches() {
 # With the browser-like window in front holding the selection $1 (browserlike_start), a left click on the
 # eTools picture copies the selection, selects the address field, pastes the address and presses Enter, and
 # puts the selection back on the clipboard. Waits at most $2 seconds (default 10) for the Enter and for the
-# clipboard.
+# clipboard. $3: the selection as the address holds it, escaped (default: $1).
 ETOOLS=$(row_picture 0 254 149)  # Image154 in "Meta Search Engines"
 expect_keystroke_handoff() {
-  local selected=$1 t=${2:-10} entered end
+  local selected=$1 t=${2:-10} in_address=${3:-$1} entered end
   : >"$BROWSER_LOG"
   press_main left "$ETOOLS"
   wait_for "$t" grep -q '^enter ' "$BROWSER_LOG" || fail "no Enter reached the address field: $(cat "$BROWSER_LOG")"
   entered=$(grep '^enter ' "$BROWSER_LOG" | tail -1)
   entered=${entered#enter }
-  [[ $entered == https://*"/searchSubmit.do?query=$selected&country=web&language=all" ]] ||
+  [[ $entered == https://*"/searchSubmit.do?query=$in_address&country=web&language=all" ]] ||
     fail "the address field received [$entered]"
   echo "ok: the address field received [$entered]"
   # The keys that came with Ctrl held, in order: C, L, V (Ctrl itself is logged as 0x11).

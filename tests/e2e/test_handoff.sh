@@ -1,8 +1,9 @@
 # The hand-off with real input: text selected in Wine's notepad reaches the recorder browser through the
-# MetaGer picture exactly as it was selected.
+# MetaGer picture as it was selected, its "&" and "#" escaped so that MetaGer reads them as text.
 . "$(dirname "$0")/lib.sh"
 
 selected='solar panel & co #1 — Größe'
+in_address='solar panel %26 co %231 — Größe'
 notepad_start "$selected"
 selvane_start Selvane.exe
 wait_main_window
@@ -14,8 +15,8 @@ click_main $((PANEL1_X + ROW_DX + 185 + 16)) $((PANEL1_Y + 254 + ROW_DY + 1 + 16
 recorder_wait_lines $((settled + 1)) 10
 address=$(tail -1 "$RECORDER_LOG")
 address=${address#argc=1 }
-[[ $address == https://*"/meta/meta.ger3?eingabe=$selected" ]] ||
-  fail "MetaGer received [$address], expected its host + /meta/meta.ger3?eingabe=$selected"
+[[ $address == https://*"/meta/meta.ger3?eingabe=$in_address" ]] ||
+  fail "MetaGer received [$address], expected its host + /meta/meta.ger3?eingabe=$in_address"
 echo "ok: MetaGer received [$address]"
 
 # Notepad kept the focus and its selection.

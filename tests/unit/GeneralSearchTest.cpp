@@ -42,8 +42,11 @@ const CompositionCase kCompositionCases[] = {
      "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=solar panel&lr=lang_nl&hl=nl&num=100"},
     {"options that do not apply are left out", "solar panel", std::nullopt, 100, "&as_qdr=y1",
      "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=solar panel&lr=lang_nl&hl=nl&num=100&as_qdr=y1"},
-    {"nothing is encoded", "a&b #c ü\"", QueryOptions{}, 10, "all",
-     "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=a&b #c ü\"&lr=lang_nl&hl=nl&num=10"},
+    {"only the selection is escaped", "a&b #c+d ü\"", QueryOptions{true, "intitle:", "site:.org "}, 10,
+     "&x=\"1\"",
+     "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=site:.org intitle:\"a%26b %23c%2Bd "
+     "ü%22\"&lr=lang_nl&hl=nl&num=10"
+     "&x=\"1\""},
 };
 
 TEST(GeneralSearch, ComposesTheAddress) {

@@ -14,9 +14,9 @@
 namespace selvane {
 namespace {
 
-using handoff::kShellAddressUnits;
+using handoff::EscapeSelection;
+using handoff::kWineShellAddressUnits;
 using handoff::ShellAddress;
-using handoff::ShellSafeSelection;
 using testing::FakeActionHost;
 using testing::FakeDesktop;
 using Trace = std::vector<std::string>;
@@ -27,33 +27,74 @@ std::string Repeat(const std::string& piece, std::size_t times) {
     return text;
 }
 
-TEST(ShellSafeSelection, EnvironmentReferencesBackslashesAndQuotesArriveAsSelected) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"%USERNAME% %PATH%", "%25USERNAME%25 %25PATH%25"},
-        {"C:\\Users\\", "C:%5CUsers%5C"},
-        {"say \"hi\"", "say %22hi%22"},
-        {"two\r\nlines\t", "two%0D%0Alines%09"},
-        {"100%25", "100%2525"},  // a selected escape is text too
-        // Blanks, signs and characters beyond ASCII pass as they are.
-        {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 & #1 \xF0\x9F\x98\x80",
-         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 & #1 \xF0\x9F\x98\x80"},
-    };
-    for (const auto& [in, out] : cases) EXPECT_EQ(ShellSafeSelection(in), out) << in;
+// How a service reads a query value: %XX is the byte, "+" a blank.
+std::string Decoded(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(at + 1, 2), nullptr, 16));
+            at += 2;
+        } else {
+            out += text[at] == '+' ? ' ' : text[at];
+        }
+    }
+    return out;
 }
 
-// An address of exactly kShellAddressUnits units around a selection: prefix + selection + "&x=1".
+TEST(EscapeSelection, DelimitersOfAnAddressArriveAsSelected) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C++ tutorial", "C%2B%2B tutorial"},
+        {"C# generics", "C%23 generics"},
+        {"Tom & Jerry", "Tom %26 Jerry"},
+        {"AT&T", "AT%26T"},
+        {"what is 50% of 80?", "what is 50%25 of 80%3F"},
+        {"a+b=c", "a%2Bb=c"},
+        {"say \"hi\"", "say %22hi%22"},
+        {"C:\\Users\\", "C:%5CUsers%5C"},
+        {"%USERNAME% %PATH%", "%25USERNAME%25 %25PATH%25"},
+        {"100%25", "100%2525"},  // a selected escape is text too
+        {std::string("two\r\nlines\t\x01\x1F\x7F", 14), "two%0D%0Alines%09%01%1F%7F"},
+        // The blank, the other signs and every character beyond ASCII stay as selected.
+        {"a/b:c;d=e@f$g!h*i'j(k)l,m~n<o>p[q]r{s}t|u^v`w", "a/b:c;d=e@f$g!h*i'j(k)l,m~n<o>p[q]r{s}t|u^v`w"},
+        {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80",
+         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80"},  // Привет, мир
+        {"smile \xF0\x9F\x98\x80 Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "smile \xF0\x9F\x98\x80 Gr\xC3\xB6\xC3\x9F"
+         "e"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(EscapeSelection(in), out);
+        EXPECT_EQ(Decoded(EscapeSelection(in)), in);  // what the service reads
+    }
+}
+
+// Inside an address that is another one's parameter, each outer service decodes once more.
+TEST(EscapeSelection, EachNestedAddressEscapesTheEscapesOnceMore) {
+    EXPECT_EQ(EscapeSelection("AT&T", 1), "AT%2526T");
+    EXPECT_EQ(EscapeSelection("AT&T", 2), "AT%252526T");
+    EXPECT_EQ(EscapeSelection("50% \"off\"", 1), "50%2525 %2522off%2522");
+    EXPECT_EQ(EscapeSelection("solar panel \xC3\xBC", 1), "solar panel \xC3\xBC");
+    for (const std::string text : {"C++ & C#?", "100%25", "a\\b\"c"})
+        EXPECT_EQ(Decoded(Decoded(EscapeSelection(text, 1))), text) << text;
+}
+
+// An address of exactly kWineShellAddressUnits units around a selection: prefix + selection + "&x=1".
+constexpr std::size_t kUnits = kWineShellAddressUnits;
 const std::string kPrefix = "https://example.org/?q=";
 const std::string kTail = "&x=1";
-const std::size_t kRoom = kShellAddressUnits - kPrefix.size() - kTail.size();  // units for the selection
+const std::size_t kRoom = kUnits - kPrefix.size() - kTail.size();  // units for the selection
 std::string Around(const std::string& selection) {
-    return kPrefix + selection + kTail;
+    return kPrefix + EscapeSelection(selection) + kTail;
 }
 
 TEST(ShellAddress, ALongSelectionIsCutAtTheEndOfAWholeCharacter) {
     struct Case {
         const char* what;
         std::string selection;
-        std::string kept;  // the safe selection in the address
+        std::string kept;  // the start of the selection in the address
     };
     const Case cases[] = {
         {"fits exactly", Repeat("a", kRoom), Repeat("a", kRoom)},
@@ -65,23 +106,43 @@ TEST(ShellAddress, ALongSelectionIsCutAtTheEndOfAWholeCharacter) {
         {"emoji after one letter", "a" + Repeat("\xF0\x9F\x98\x80", kRoom),
          "a" + Repeat("\xF0\x9F\x98\x80", (kRoom - 1) / 2)},
         // Three units each: an escape is kept whole or left out.
-        {"percent signs", Repeat("%", kRoom), Repeat("%25", kRoom / 3)},
-        {"backslashes after one letter", "a" + Repeat("\\", kRoom), "a" + Repeat("%5C", (kRoom - 1) / 3)},
+        {"percent signs", Repeat("%", kRoom), Repeat("%", kRoom / 3)},
+        {"backslashes after one letter", "a" + Repeat("\\", kRoom), "a" + Repeat("\\", (kRoom - 1) / 3)},
+        {"ampersands after two letters", "ab" + Repeat("&", kRoom), "ab" + Repeat("&", (kRoom - 2) / 3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ShellAddress(Around, c.selection), Around(c.kept));
+        EXPECT_EQ(ShellAddress(Around, c.selection, kUnits), Around(c.kept));
     }
 }
 
 TEST(ShellAddress, NothingOpensWhenEvenTheEmptySelectionDoesNotFit) {
-    const std::string longTail = Repeat("&t=1", kShellAddressUnits / 4);
+    const std::string longTail = Repeat("&t=1", kUnits / 4);
     const auto around = [&](const std::string& selection) { return kPrefix + selection + longTail; };
-    EXPECT_EQ(ShellAddress(around, "solar panel"), "");
+    EXPECT_EQ(ShellAddress(around, "solar panel", kUnits), "");
 
     FakeDesktop desktop;
     handoff::ShellPath(desktop, around, "solar panel");
     EXPECT_TRUE(desktop.opened.empty());
+}
+
+// The shell that runs the program sets the limit: an address of exactly its length opens whole, one
+// character more is cut off.
+TEST(ShellAddress, TheLimitIsThatOfTheShellInUse) {
+    const std::pair<handoff::ShellKind, std::size_t> shells[] = {
+        {handoff::ShellKind::Windows, 2083},
+        {handoff::ShellKind::Wine, kWineShellAddressUnits},
+    };
+    for (const auto& [shell, units] : shells) {
+        SCOPED_TRACE(units);
+        const std::string whole = Repeat("a", units - kPrefix.size() - kTail.size());
+        for (const std::string& selection : {whole, whole + "b"}) {
+            FakeDesktop desktop;
+            desktop.shell = shell;
+            handoff::ShellPath(desktop, Around, selection);
+            EXPECT_EQ(desktop.opened, Trace{Around(whole)});
+        }
+    }
 }
 
 // One click of a picture with the window in front given by its title; the desktop afterwards.
@@ -102,7 +163,7 @@ TEST(HostileSelections, ThroughThePicturesOnTheShellPath) {
     const std::string metager = "https://metager.org/meta/meta.ger3?eingabe=";
     const std::string tenThousand = Repeat("0123456789", 1000);
     EXPECT_EQ(Click("Image155", tenThousand, kNotepad).opened,
-              Trace{metager + tenThousand.substr(0, kShellAddressUnits - metager.size())});
+              Trace{metager + tenThousand.substr(0, kUnits - metager.size())});
     EXPECT_EQ(Click("Image155", "%USERNAME%\\", kNotepad).opened, Trace{metager + "%25USERNAME%25%5C"});
 
     // The right button's search: the time range stays whole after the cut selection, and a stored time
@@ -114,18 +175,82 @@ TEST(HostileSelections, ThroughThePicturesOnTheShellPath) {
     const std::string google = "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=";
     const std::string tail = "&lr=lang_us&hl=us&num=100&as_qdr=w1";
     EXPECT_EQ(Click("Image155", tenThousand, kNotepad, right).opened,
-              Trace{google + tenThousand.substr(0, kShellAddressUnits - google.size() - tail.size()) + tail});
+              Trace{google + tenThousand.substr(0, kUnits - google.size() - tail.size()) + tail});
     right.time = Repeat("&as_qdr=w1", 100);
     const FakeDesktop hugeTime = Click("Image155", "solar panel", kNotepad, right);
     EXPECT_TRUE(hugeTime.opened.empty());
     EXPECT_EQ(hugeTime.clipboard, "solar panel");
 }
 
-TEST(HostileSelections, TheKeystrokePathPastesTheWholeSelectionUnchanged) {
+TEST(HostileSelections, TheKeystrokePathPastesTheWholeSelectionEscapedAndPutsItBackAsRead) {
     const std::string selection = Repeat("%USERNAME%\\\"", 1000);
     EXPECT_EQ(Click("Image155", selection, kChrome).Effects(),
-              (Trace{"\"^c\"", "\"^l\"", "put https://metager.org/meta/meta.ger3?eingabe=" + selection,
+              (Trace{"\"^c\"", "\"^l\"",
+                     "put https://metager.org/meta/meta.ger3?eingabe=" + Repeat("%25USERNAME%25%5C%22", 1000),
                      "\"^v\"", "\"{enter}\"", "put " + selection}));
+}
+
+// Selections with the delimiters of an address, through the pictures: in a query, in a path, in the right
+// button's search and inside the Baidu address within Google's page translation. Both paths open the same
+// address.
+TEST(HostileSelections, DelimitersArriveAsSelectedOnBothPaths) {
+    struct Case {
+        const char* picture;
+        bool left;
+        const char* selection;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"Image149", true, "C++ tutorial", "https://duckduckgo.com/?q=C%2B%2B tutorial"},
+        {"Image149", true, "C# generics", "https://duckduckgo.com/?q=C%23 generics"},
+        {"Image149", true, "Tom & Jerry", "https://duckduckgo.com/?q=Tom %26 Jerry"},
+        {"Image149", true, "what is 50% of 80?", "https://duckduckgo.com/?q=what is 50%25 of 80%3F"},
+        {"Image149", true, "a+b=c", "https://duckduckgo.com/?q=a%2Bb=c"},
+        {"Image13", true, "C# generics", "https://en.wikipedia.org/wiki/C%23 generics"},
+        {"Image13", false, "what is 50% of 80?", "https://en.wikipedia.org/wiki/what is 50%25 of 80%3F"},
+        {"Image160", true, "C# generics", "https://www.merriam-webster.com/dictionary/C%23 generics"},
+        {"Image155", false, "AT&T",
+         "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=AT%26T&lr=lang_us&hl=us&num=100"},
+        {"Image155", false, "C++ tutorial",
+         "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=C%2B%2B tutorial&lr=lang_us&hl=us&num=100"},
+        // A site domain in the template is no address of its own: escaped once.
+        {"Image169", true, "AT&T",
+         "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=site:facebook.com AT%26T&lr=lang_us&hl=us&num=100"},
+        {"Image148", true, "AT&T",
+         "https://translate.google.com/translate?hl=en&sl=zh-CN&u=https://www.baidu.com/s?wd=AT%2526T"},
+        {"Image148", true, "what is 50% of 80?",
+         "https://translate.google.com/translate?hl=en&sl=zh-CN&u=https://www.baidu.com/s?wd=what is 50%2525 "
+         "of "
+         "80%253F"},
+        {"Image148", true, "solar panel",
+         "https://translate.google.com/translate?hl=en&sl=zh-CN&u=https://www.baidu.com/s?wd=solar panel"},
+    };
+    for (const auto& c : cases) {
+        FakeActionHost host;
+        host.left = c.left;
+        host.right = !c.left;
+        SCOPED_TRACE(std::string(c.picture) + (c.left ? " left " : " right ") + c.selection);
+        EXPECT_EQ(Click(c.picture, c.selection, kNotepad, host).opened, Trace{c.address});
+        EXPECT_EQ(Click(c.picture, c.selection, kChrome, host).Effects(),
+                  (Trace{"\"^c\"", "\"^l\"", std::string("put ") + c.address, "\"^v\"", "\"{enter}\"",
+                         std::string("put ") + c.selection}));
+    }
+}
+
+// The exact-phrase quotes are the option's, not the selection's: the browser's address bar takes them as
+// they are; on the command line they would end the argument, so the shell path writes them %22.
+TEST(HostileSelections, TheExactPhraseQuotesAreTheOptionsOwn) {
+    FakeActionHost host;
+    host.left = false;
+    host.right = true;
+    host.exactPhrase = true;
+    host.searchOperator = "intitle:";
+    const std::string base = "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=intitle:";
+    const std::string tail = "&lr=lang_us&hl=us&num=100";
+    EXPECT_EQ(Click("Image155", "say \"AT&T\"", kNotepad, host).opened,
+              Trace{base + "%22say %22AT%26T%22%22" + tail});
+    EXPECT_EQ(Click("Image155", "say \"AT&T\"", kChrome, host).Effects()[2],
+              "put " + base + "\"say %22AT%26T%22\"" + tail);
 }
 
 TEST(FailedClipboardWrite, StopsBeforeThePasteAndPutsTheSelectionBack) {

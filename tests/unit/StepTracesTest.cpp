@@ -159,7 +159,7 @@ TEST(StepTraces, AnUnchangedClipboardIsTheSelection) {
     desktop.clipboard = "earlier text & more #1 Größe 日本";
     services::RunPictureClick("Image166", desktop, host);
     ASSERT_EQ(desktop.opened.size(), 1u);
-    EXPECT_EQ(desktop.opened[0], "https://www.thefreedictionary.com/earlier text & more #1 Größe 日本");
+    EXPECT_EQ(desktop.opened[0], "https://www.thefreedictionary.com/earlier text %26 more %231 Größe 日本");
 }
 
 }  // namespace

@@ -119,4 +119,9 @@ std::string Win32Desktop::ForegroundWindowTitle() {
     return std::string(buffer.data() + begin, end - begin);
 }
 
+ShellKind Win32Desktop::Shell() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") ? ShellKind::Wine : ShellKind::Windows;
+}
+
 }  // namespace selvane::handoff::win32

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop for real: SendKeys into the input stream, pauses that answer only messages sent from other
-// threads, the clipboard as Unicode text, the shell's "open" and the foreground window's ANSI title.
+// threads, the clipboard as Unicode text, the shell's "open" (Windows' or Wine's) and the foreground
+// window's ANSI title.
 #include <windows.h>
 
 #include "handoff/Desktop.h"
@@ -21,6 +22,8 @@ class Win32Desktop : public Desktop {
     void ShellOpen(const std::string& address) override;
     void SetOwnerWindow(void* window) override { owner = window; }
     std::string ForegroundWindowTitle() override;
+    // Wine's when ntdll exports wine_get_version.
+    ShellKind Shell() override;
 
   private:
     HWND ClipboardWindow();

@@ -31,7 +31,8 @@ constexpr ServiceEntry kRows[] = {
                  "1x Click - Do a [StartPage] SEARCH from ANY SELECTED TEXT.\r\n"
                  "                                (Search Without History Influence)" SELVANE_HINT_CLICK_TAIL,
                  "startpage", "/", false),
-    // Baidu's results through Google's page translation; the Baidu address is not encoded inside it.
+    // Baidu's results through Google's page translation; the Baidu address is not encoded inside it, so
+    // the selection's escapes are escaped once more there.
     Query("Image148", kGroup,
           "1x Click - Do a [Baidu] SEARCH from ANY SELECTED TEXT." SELVANE_HINT_CLICK_TAIL,
           "translate.google", "/translate?hl=en&sl=zh-CN&u={baidu}/s?wd=", "", kTailUs),

@@ -52,6 +52,8 @@ class FakeDesktop : public handoff::Desktop {
         return title;
     }
 
+    handoff::ShellKind Shell() override { return shell; }
+
     // The trace without the title reads and pauses, for tests that look only at what reached the world.
     std::vector<std::string> Effects() const {
         std::vector<std::string> out;
@@ -70,6 +72,7 @@ class FakeDesktop : public handoff::Desktop {
     void* owner = nullptr;
     long clock = 0;
     int titleReads = 0;
+    handoff::ShellKind shell = handoff::ShellKind::Wine;  // the shell the tests run under
 };
 
 }  // namespace selvane::testing
