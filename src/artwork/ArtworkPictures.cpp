@@ -39,6 +39,8 @@ constexpr PictureKey kPictures[] = {
     {"Image9", "google/ru"},
     {"Image10", "google/cn"},
     {"Image6", "google/uk"},
+    // The Chinese set has no DeepL page: its first slot opens Google Translate, so it shows that tile.
+    {"Image140", "translate/google/cn"},
     // drag pictures and the lower area's decoration
     {"Image167", "drag"},
     {"Image168", "drag"},
@@ -47,15 +49,13 @@ constexpr PictureKey kPictures[] = {
 
 // First picture of each translation set; the slots follow in translator order.
 struct SetPictures {
-    int first;
+    const char* first;
     const char* code;
 };
 
-constexpr SetPictures kSets[] = {{84, "us"},  {92, "de"},  {100, "nl"}, {108, "fr"},
-                                 {116, "es"}, {124, "it"}, {132, "ru"}, {140, "cn"}};
-
-// The Chinese set has no DeepL page: its first slot opens Google Translate, so it shows that tile.
-constexpr int kChineseDeepLSlot = 140;
+constexpr SetPictures kSets[] = {{"Image84", "us"},  {"Image92", "de"},  {"Image100", "nl"},
+                                 {"Image108", "fr"}, {"Image116", "es"}, {"Image124", "it"},
+                                 {"Image132", "ru"}, {"Image140", "cn"}};
 
 // The picture store: 26 pairs of a hover picture and its normal picture, from Image32 on. The pairs of
 // Image1, Image12 and Image22 (the 1st, 11th and 21st) must show those pictures' glyphs.
@@ -112,9 +112,9 @@ std::string KeyForPicture(const std::string& pictureName) {
     const int number = PictureNumber(pictureName);
     if (number == 0) return {};
     for (const SetPictures& set : kSets) {
-        const int slot = number - set.first;
+        const int slot = number - PictureNumber(set.first);
         if (slot < 0 || slot >= 8) continue;
-        return TranslationKey(number == kChineseDeepLSlot ? "google" : kTranslators[slot], set.code);
+        return TranslationKey(kTranslators[slot], set.code);
     }
     const int store = number - kStoreFirst;
     if (store >= 0 && store < kStorePictures) return GlyphKey(kStoreGlyphs[store / 2], store % 2 == 0);
