@@ -1,4 +1,5 @@
-// Which artwork each picture of the main window's design shows.
+// Which artwork each picture of the main window's design shows: the service pictures' tiles are listed
+// with their brands (kServiceTiles, ArtworkTables.h), every other picture here.
 #include <cstdlib>
 
 #include "artwork/Artwork.h"
@@ -9,116 +10,52 @@ namespace selvane::artwork {
 namespace {
 
 struct PictureKey {
-    int number;
+    const char* picture;
     const char* key;
 };
 
 constexpr PictureKey kPictures[] = {
     // toolbar
-    {1, "glyph/move"},
-    {12, "glyph/settings"},
-    {22, "glyph/close"},
-    {23, "glyph/end"},
-    {26, "glyph/pageup"},
-    {31, "glyph/homepage"},
-    {11, "drag"},
-    {28, "glyph/copy"},
-    {29, "glyph/cut"},
-    {30, "glyph/paste"},
-    {24, "glyph/home"},
-    {25, "glyph/pagedown"},
-    {27, "glyph/tab"},
+    {"Image1", "glyph/move"},
+    {"Image12", "glyph/settings"},
+    {"Image22", "glyph/close"},
+    {"Image23", "glyph/end"},
+    {"Image26", "glyph/pageup"},
+    {"Image31", "glyph/homepage"},
+    {"Image11", "drag"},
+    {"Image28", "glyph/copy"},
+    {"Image29", "glyph/cut"},
+    {"Image30", "glyph/paste"},
+    {"Image24", "glyph/home"},
+    {"Image25", "glyph/pagedown"},
+    {"Image27", "glyph/tab"},
     // Google search row, and the hidden British picture
-    {2, "google/us"},
-    {3, "google/nl"},
-    {4, "google/de"},
-    {5, "google/fr"},
-    {7, "google/it"},
-    {8, "google/es"},
-    {9, "google/ru"},
-    {10, "google/cn"},
-    {6, "google/uk"},
-    // search engines
-    {149, "tile/duckduckgo"},
-    {14, "tile/bing"},
-    {15, "tile/yahoo"},
-    {16, "tile/dogpile"},
-    {17, "tile/swisscows"},
-    {18, "tile/yandex"},
-    {19, "tile/startpage"},
-    {148, "tile/baidu"},
-    // video
-    {20, "tile/youtube"},
-    {21, "tile/vimeo"},
-    {156, "tile/bing/video"},
-    {157, "tile/yandex/video"},
-    // social media
-    {169, "tile/facebook"},
-    {170, "tile/twitter"},
-    {171, "tile/reddit"},
-    {172, "tile/socialsearcher"},
-    // meta-search engines
-    {150, "tile/metacrawler"},
-    {151, "tile/entireweb"},
-    {152, "tile/yippy"},
-    {153, "tile/searchencrypt"},
-    {154, "tile/etools"},
-    {155, "tile/metager"},
-    {158, "tile/gibiru"},
-    {159, "tile/webcrawler"},
-    // encyclopedias and dictionaries
-    {13, "tile/wikipedia"},
-    {160, "tile/merriamwebster"},
-    {161, "tile/reversedictionary"},
-    {162, "tile/quillbot"},
-    {163, "tile/google/books"},
-    {164, "tile/relatedwords"},
-    {165, "tile/encyclopedia"},
-    {166, "tile/thefreedictionary"},
-    // software downloads
-    {173, "tile/cnet"},
-    {174, "tile/softpedia"},
-    {175, "tile/softonic"},
-    {176, "tile/softwareinformer"},
-    {177, "tile/sourceforge"},
-    {178, "tile/tucows"},
-    {179, "tile/majorgeeks"},
-    {180, "tile/freewarefiles"},
-    // mixed tools
-    {182, "tile/wiktionary"},
-    {183, "tile/lexico"},
-    {184, "tile/lsikeywords"},
-    {185, "tile/wayback"},
-    {186, "tile/whois"},
-    {187, "tile/instantdomain"},
-    {188, "tile/expireddomains"},
-    {189, "tile/elsevier"},
-    // images and GIFs
-    {190, "tile/giphy"},
-    {191, "tile/gifer"},
-    {192, "tile/tenor"},
-    {193, "tile/twitter/gif"},
-    {194, "tile/tumblr"},
-    {195, "tile/deviantart"},
-    {196, "tile/bing/gif"},
-    {197, "tile/imgur"},
+    {"Image2", "google/us"},
+    {"Image3", "google/nl"},
+    {"Image4", "google/de"},
+    {"Image5", "google/fr"},
+    {"Image7", "google/it"},
+    {"Image8", "google/es"},
+    {"Image9", "google/ru"},
+    {"Image10", "google/cn"},
+    {"Image6", "google/uk"},
+    // The Chinese set has no DeepL page: its first slot opens Google Translate, so it shows that tile.
+    {"Image140", "translate/google/cn"},
     // drag pictures and the lower area's decoration
-    {167, "drag"},
-    {168, "drag"},
-    {199, "decoration"},
+    {"Image167", "drag"},
+    {"Image168", "drag"},
+    {"Image199", "decoration"},
 };
 
 // First picture of each translation set; the slots follow in translator order.
 struct SetPictures {
-    int first;
+    const char* first;
     const char* code;
 };
 
-constexpr SetPictures kSets[] = {{84, "us"},  {92, "de"},  {100, "nl"}, {108, "fr"},
-                                 {116, "es"}, {124, "it"}, {132, "ru"}, {140, "cn"}};
-
-// The Chinese set has no DeepL page: its first slot opens Google Translate, so it shows that tile.
-constexpr int kChineseDeepLSlot = 140;
+constexpr SetPictures kSets[] = {{"Image84", "us"},  {"Image92", "de"},  {"Image100", "nl"},
+                                 {"Image108", "fr"}, {"Image116", "es"}, {"Image124", "it"},
+                                 {"Image132", "ru"}, {"Image140", "cn"}};
 
 // The picture store: 26 pairs of a hover picture and its normal picture, from Image32 on. The pairs of
 // Image1, Image12 and Image22 (the 1st, 11th and 21st) must show those pictures' glyphs.
@@ -168,14 +105,16 @@ std::string GlyphKey(Glyph glyph, bool hover) {
 }
 
 std::string KeyForPicture(const std::string& pictureName) {
+    for (const PictureKey& p : kPictures)
+        if (pictureName == p.picture) return p.key;
+    for (const ServiceTile& tile : kServiceTiles)
+        if (pictureName == tile.picture) return tile.key;
     const int number = PictureNumber(pictureName);
     if (number == 0) return {};
-    for (const PictureKey& p : kPictures)
-        if (p.number == number) return p.key;
     for (const SetPictures& set : kSets) {
-        const int slot = number - set.first;
+        const int slot = number - PictureNumber(set.first);
         if (slot < 0 || slot >= 8) continue;
-        return TranslationKey(number == kChineseDeepLSlot ? "google" : kTranslators[slot], set.code);
+        return TranslationKey(kTranslators[slot], set.code);
     }
     const int store = number - kStoreFirst;
     if (store >= 0 && store < kStorePictures) return GlyphKey(kStoreGlyphs[store / 2], store % 2 == 0);

@@ -28,14 +28,17 @@ std::vector<const ServiceEntry*> AllServiceEntries() {
     return all;
 }
 
+std::vector<const char*> CataloguePictures() {
+    std::vector<const char*> all;
+    for (const CountryEntry& country : kCountryEntries) all.push_back(country.picture);
+    for (const ServiceEntry* entry : AllServiceEntries()) all.push_back(entry->picture);
+    return all;
+}
+
 std::string HintForPicture(const std::string& picture) {
     if (const CountryEntry* country = FindCountryEntry(picture)) return CountryHint(*country);
     const ServiceEntry* entry = FindServiceEntry(picture);
     return entry && entry->hint ? entry->hint : "";
-}
-
-bool HasClickAction(const std::string& picture) {
-    return FindCountryEntry(picture) != nullptr || FindServiceEntry(picture) != nullptr;
 }
 
 void RunPictureClick(const std::string& picture, handoff::Desktop& desktop, handoff::ActionHost& host) {

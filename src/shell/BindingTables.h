@@ -72,14 +72,18 @@ struct HoverShift {
     bool leaveClearsLatch;
 };
 
-// Pictures that share their press, release, hover and double-click handlers.
+// The service pictures are the catalogue's (services::CataloguePictures()): pressed, shifted 5 by 5 on
+// hover (clearing the latch on leave), hidden by a double click. The exceptions, by name:
+extern const char* const kServiceShift6[2];             // shifted 6 by 5
+extern const char* const kDraggedCataloguePictures[1];  // dragged (Form1Drag.cpp), not pressed
+
+// The toolbar pictures that share their press, release and hover handlers.
 struct PictureFamily {
     NameList pictures;
     bool press;  // latch, button selector, and a right press that runs the click action at once
     HoverShift hover;
-    bool doubleClickHides;
 };
-extern const PictureFamily kPictureFamilies[4];
+extern const PictureFamily kToolbarFamilies[2];
 
 // The window's own pictures that swap to a larger image from the store panel while hovered.
 struct HoverSwap {

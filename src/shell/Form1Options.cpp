@@ -3,6 +3,7 @@
 // so a move within a group writes twice and the gaining button's value is what stays.
 #include <string>
 
+#include "services/Catalogue.h"
 #include "services/TranslationSets.h"
 #include "shell/BindingTables.h"
 #include "shell/SettingsStore.h"
@@ -102,6 +103,8 @@ void TForm1::CheckBox2Change(ui::Control&) {
     for (const PictureSpan& span : kHintPictures)
         for (int n = span.first; n <= span.last; ++n)
             Get<ui::Image>("Image" + std::to_string(n)).SetShowHint(on);
+    // Every catalogue picture lies in the spans today; one numbered outside them follows too.
+    for (const char* picture : services::CataloguePictures()) Get<ui::Image>(picture).SetShowHint(on);
 }
 
 // The second-browser option is read from the box at every title check; it is not stored.

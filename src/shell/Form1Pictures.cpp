@@ -1,45 +1,29 @@
 // Press, release, hover and double click of the main window's pictures. The like handlers share one
-// routine each; the tables below bind them to every picture by name: picture ImageN gets ImageNMouseDown,
-// ImageNMouseUp, ImageNMouseEnter, ImageNMouseLeave and ImageNDblClick as its family has them. The click
-// action a press runs is the picture's own OnClick (ImageNClick, bound with the service actions).
+// routine each, bound by name: ImageNMouseDown, ImageNMouseUp, ImageNMouseEnter, ImageNMouseLeave and
+// ImageNDblClick as the picture's family has them.
+//
+// The service pictures are the catalogue's (services::CataloguePictures(): the country rows and the
+// group tables); a picture is one because it has a row there, and nothing here names it unless it is
+// an exception below. Their press runs the picture's own OnClick, ImageNClick, which
+// TForm1::BindServiceActions (Form1Services.cpp) sets to the catalogue's action of that row.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "services/Catalogue.h"
 #include "shell/BindingTables.h"
 #include "shell/TForm1.h"
 
 namespace selvane {
+
+// Two service pictures shift 6 by 5 on hover instead of 5 by 5: the last of the Google search row and
+// Vimeo.
+const char* const kServiceShift6[2] = {"Image10", "Image21"};
+
+// The second drag picture has a catalogue row for its click but is dragged like Image11, not pressed.
+const char* const kDraggedCataloguePictures[1] = {"Image167"};
+
 namespace {
-
-// The 127 service pictures that shift 5 by 5 on hover.
-// clang-format off
-constexpr const char* kServiceShift5[] = {
-    // Google search row (Image6 is hidden and never shown)
-    "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
-    // Wikipedia, the search engines, YouTube
-    "Image13", "Image14", "Image15", "Image16", "Image17", "Image18", "Image19", "Image20",
-    // the eight translation sets
-    "Image84", "Image85", "Image86", "Image87", "Image88", "Image89", "Image90", "Image91",
-    "Image92", "Image93", "Image94", "Image95", "Image96", "Image97", "Image98", "Image99",
-    "Image100", "Image101", "Image102", "Image103", "Image104", "Image105", "Image106", "Image107",
-    "Image108", "Image109", "Image110", "Image111", "Image112", "Image113", "Image114", "Image115",
-    "Image116", "Image117", "Image118", "Image119", "Image120", "Image121", "Image122", "Image123",
-    "Image124", "Image125", "Image126", "Image127", "Image128", "Image129", "Image130", "Image131",
-    "Image132", "Image133", "Image134", "Image135", "Image136", "Image137", "Image138", "Image139",
-    "Image140", "Image141", "Image142", "Image143", "Image144", "Image145", "Image146", "Image147",
-    // Baidu, DuckDuckGo, meta search, video, encyclopedia
-    "Image148", "Image149", "Image150", "Image151", "Image152", "Image153", "Image154", "Image155",
-    "Image156", "Image157", "Image158", "Image159", "Image160", "Image161", "Image162", "Image163",
-    "Image164", "Image165", "Image166",
-    // social media, software
-    "Image169", "Image170", "Image171", "Image172", "Image173", "Image174", "Image175", "Image176",
-    "Image177", "Image178", "Image179", "Image180",
-    // mix, images
-    "Image182", "Image183", "Image184", "Image185", "Image186", "Image187", "Image188", "Image189",
-    "Image190", "Image191", "Image192", "Image193", "Image194", "Image195", "Image196", "Image197",
-};
-// clang-format on
-static_assert(sizeof(kServiceShift5) / sizeof(kServiceShift5[0]) == 127, "the 127 service pictures");
-
-// The last pictures of the Google search row and of the search engine row sit one pixel further right.
-constexpr const char* kServiceShift6[] = {"Image10", "Image21"};
 
 // Close tab / new tab and copy / merge copy: pressed like the service pictures.
 constexpr const char* kToolbarPressed[] = {"Image27", "Image28"};
@@ -48,14 +32,19 @@ constexpr const char* kToolbarPressed[] = {"Image27", "Image28"};
 constexpr const char* kToolbarKeys[] = {"Image23", "Image24", "Image25", "Image26",
                                         "Image29", "Image30", "Image31"};
 
+constexpr HoverShift kHover5By5{5, 5, true};
+constexpr HoverShift kHover6By5{6, 5, true};
+
+template <std::size_t N>
+bool Listed(const char* const (&names)[N], const std::string& name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
 }  // namespace
 
-// The press family is the first three rows (131 pictures); the double-click hide the first two (129).
-const PictureFamily kPictureFamilies[4] = {
-    {kServiceShift5, true, {5, 5, true}, true},
-    {kServiceShift6, true, {6, 5, true}, true},
-    {kToolbarPressed, true, {2, 2, true}, false},
-    {kToolbarKeys, false, {2, 2, false}, false},
+const PictureFamily kToolbarFamilies[2] = {
+    {kToolbarPressed, true, {2, 2, true}},
+    {kToolbarKeys, false, {2, 2, false}},
 };
 
 const HoverSwap kHoverSwaps[3] = {
@@ -131,12 +120,18 @@ void BindSwap(TForm1& form, ui::Image& picture, const HoverSwap& swap) {
 }  // namespace
 
 void TForm1::BindPictureHandlers() {
-    for (const PictureFamily& family : kPictureFamilies)
+    for (const char* name : services::CataloguePictures()) {
+        if (Listed(kDraggedCataloguePictures, name)) continue;
+        auto& picture = Get<ui::Image>(name);
+        BindPress(*this, picture);
+        BindShift(*this, picture, Listed(kServiceShift6, name) ? kHover6By5 : kHover5By5);
+        BindDoubleClickHide(*this, picture);
+    }
+    for (const PictureFamily& family : kToolbarFamilies)
         for (const char* name : family.pictures) {
             auto& picture = Get<ui::Image>(name);
             if (family.press) BindPress(*this, picture);
             BindShift(*this, picture, family.hover);
-            if (family.doubleClickHides) BindDoubleClickHide(*this, picture);
         }
     for (const HoverSwap& swap : kHoverSwaps) BindSwap(*this, Get<ui::Image>(swap.picture), swap);
 }

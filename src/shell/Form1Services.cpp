@@ -42,19 +42,15 @@ bool IsChecked(const ui::RadioButton* radio) {
     return radio && radio->Checked();
 }
 
-// Every picture of the design is named ImageN with N up to this (the store and the decoration included).
-constexpr int kLastPicture = 199;
-
 }  // namespace
 
 void TForm1::BindServiceActions() {
-    // Image2Click ... Image197Click and Image167Click: the catalogue's action of each picture that has one.
-    for (int n = 1; n <= kLastPicture; ++n) {
-        const std::string name = "Image" + std::to_string(n);
-        auto* picture = Find(name);
-        if (!picture || !services::HasClickAction(name)) continue;
-        picture->OnClick = [this, name](ui::Control&) { services::RunPictureClick(name, desktop, *this); };
-    }
+    // ImageNClick of every catalogue picture (Image2Click ... Image197Click, Image167Click) runs the
+    // action of its own row: Image149Click is the Image149 row of services/groups/SearchEngines.cpp.
+    for (const char* name : services::CataloguePictures())
+        Get<ui::Image>(name).OnClick = [this, name](ui::Control&) {
+            services::RunPictureClick(name, desktop, *this);
+        };
     for (const char* name : kSingleKeyPictures)
         Get<ui::Image>(name).OnClick = [this, name](ui::Control&) {
             handoff::ToolbarKeyClick(desktop, name);

@@ -21,7 +21,6 @@ enum Flag : unsigned {
     kCenter = 1u << 6,
     kAutoSize = 1u << 7,
     kTransparent = 1u << 8,
-    kCatalogueHint = 1u << 9,  // the hint is the catalogue's (services::HintForPicture)
 };
 
 struct DesignRow {
@@ -30,7 +29,7 @@ struct DesignRow {
     const char* parent;  // "Form1" for the window itself
     int left, top, width, height;
     const char* caption;  // "\r\n" is a line break
-    const char* hint;     // nullptr: none (or the catalogue's, see kCatalogueHint)
+    const char* hint;     // nullptr: none; a catalogue picture shows its row's hint instead
     FontId font;
     unsigned flags;
 };

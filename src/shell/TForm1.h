@@ -1,8 +1,9 @@
 #pragma once
 // The main window. Every control of its design is a child of it under the design's name (find it with
 // Get<T>("Image100")); the controls the code uses often have a named member. Handlers are methods named
-// after their control and event; the hundreds of look-alike picture handlers are bound from tables
-// (BindingTables.h), which name every picture.
+// after their control and event; the hundreds of look-alike picture handlers are bound from tables: the
+// service pictures from the catalogue's rows (services::CataloguePictures()), the rest from
+// BindingTables.h, which names them.
 //
 // Handlers by concern, one file each:
 //   Form1Startup.cpp   FormCreate, Timer1Timer (start-up and the layout step)

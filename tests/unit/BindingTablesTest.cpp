@@ -42,8 +42,11 @@ std::vector<BoundName> EveryBoundName() {
         add("kSearchOperators", option.button, Kind::RadioButton);
     for (const OptionText& option : kSiteExtensions) add("kSiteExtensions", option.button, Kind::RadioButton);
     for (const char* picture : kSingleKeyPictures) add("kSingleKeyPictures", picture, Kind::Image);
-    for (const PictureFamily& family : kPictureFamilies)
-        for (const char* picture : family.pictures) add("kPictureFamilies", picture, Kind::Image);
+    for (const char* picture : kServiceShift6) add("kServiceShift6", picture, Kind::Image);
+    for (const char* picture : kDraggedCataloguePictures)
+        add("kDraggedCataloguePictures", picture, Kind::Image);
+    for (const PictureFamily& family : kToolbarFamilies)
+        for (const char* picture : family.pictures) add("kToolbarFamilies", picture, Kind::Image);
     for (const HoverSwap& swap : kHoverSwaps)
         for (const char* picture : {swap.picture, swap.hoverImage, swap.normalImage})
             add("kHoverSwaps", picture, Kind::Image);
@@ -59,10 +62,9 @@ std::vector<BoundName> EveryBoundName() {
         for (int slot = 0; slot < services::kSlotsPerSet; ++slot)
             add("kTranslationSets", Picture(set.firstPicture + slot), Kind::Image);
     }
-    for (const services::ServiceEntry* entry : services::AllServiceEntries()) {
-        add("catalogue", entry->picture, Kind::Image);
+    for (const char* picture : services::CataloguePictures()) add("catalogue", picture, Kind::Image);
+    for (const services::ServiceEntry* entry : services::AllServiceEntries())
         add("catalogue", entry->group, Kind::GroupBox);
-    }
     return names;
 }
 
@@ -74,6 +76,15 @@ TEST(BindingTables, EveryNameIsAControlOfTheDesignOfTheBoundKind) {
         const design::DesignRow* row = design::FindDesignRow(bound.name);
         ASSERT_NE(row, nullptr) << "not in the design";
         EXPECT_EQ(static_cast<int>(row->kind), static_cast<int>(bound.kind));
+    }
+}
+
+// The design places each service picture; its catalogue row names the group it belongs to.
+TEST(BindingTables, EveryServicePictureLiesInItsCatalogueGroup) {
+    for (const services::ServiceEntry* entry : services::AllServiceEntries()) {
+        const design::DesignRow* row = design::FindDesignRow(entry->picture);
+        ASSERT_NE(row, nullptr) << entry->picture;
+        EXPECT_STREQ(row->parent, entry->group) << entry->picture;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "services/Catalogue.h"
 #include "services/TranslationSets.h"
@@ -77,13 +78,17 @@ TEST(CatalogueHints, HintTextsExactly) {
     for (const auto& c : cases) EXPECT_EQ(services::HintForPicture(c.picture), c.hint) << c.picture;
 }
 
+// The main window binds a click action to exactly these pictures.
 TEST(CatalogueHints, ClickActionsOnlyForCataloguePictures) {
+    const std::vector<const char*> pictures = services::CataloguePictures();
+    const std::set<std::string> catalogue(pictures.begin(), pictures.end());
+    EXPECT_EQ(catalogue.size(), pictures.size()) << "a picture with two rows";
     for (const char* picture :
          {"Image2", "Image6", "Image10", "Image13", "Image84", "Image147", "Image167", "Image197"})
-        EXPECT_TRUE(services::HasClickAction(picture)) << picture;
+        EXPECT_TRUE(catalogue.count(picture)) << picture;
     for (const char* picture :
          {"Image1", "Image11", "Image23", "Image28", "Image168", "Image181", "Image198"})
-        EXPECT_FALSE(services::HasClickAction(picture)) << picture;
+        EXPECT_FALSE(catalogue.count(picture)) << picture;
 }
 
 TEST(TranslationSets, SetsSelectorsGroupsAndPictures) {

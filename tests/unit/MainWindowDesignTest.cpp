@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "artwork/Artwork.h"
 #include "fakes/MainWindowFixture.h"
 #include "services/Catalogue.h"
 #include "shell/MainWindowDesign.h"
@@ -103,6 +104,15 @@ TEST_F(MainWindowDesignTest, HintDisplayIsOnWhereTheDesignHasIt) {
     EXPECT_EQ(Ctl("Image31").Hint(), "Go to Homepage");
     EXPECT_TRUE(Ctl("Image84").Hint().empty());
     EXPECT_FALSE(Ctl("Image84").ShowHint());
+}
+
+// A picture whose name has no artwork entry (a new service without its tile) would draw nothing.
+TEST_F(MainWindowDesignTest, EveryPictureShowsDescribedArtwork) {
+    for (const design::DesignRow& row : design::MainWindowDesign()) {
+        if (row.kind != design::Kind::Image) continue;
+        const std::string& key = Ctl<ui::Image>(row.name).Picture();
+        EXPECT_NE(artwork::Describe(key), nullptr) << row.name << " shows \"" << key << "\"";
+    }
 }
 
 TEST_F(MainWindowDesignTest, LaterSiblingsLieAboveAndPicturesBelowWindowedSiblings) {

@@ -255,7 +255,10 @@ TEST_F(PictureButtonsTest, TheSwapPicturesShowTheLargerStoreImageWhileHoveredAnd
 }
 
 TEST_F(PictureButtonsTest, TheDragPicturesAndTheDecorationNeitherShiftNorLatch) {
-    for (const char* name : {"Image11", "Image168", "Image199"}) {
+    // At its design size the window shows Image167, which has a catalogue row for its click.
+    form->SetWidth(1453);
+    form->SetHeight(917);
+    for (const char* name : {"Image11", "Image167", "Image168", "Image199"}) {
         SCOPED_TRACE(name);
         const ui::Rect design = Ctl(name).Bounds();
         ui::Point p = Over(name);
