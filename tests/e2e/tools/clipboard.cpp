@@ -1,9 +1,11 @@
 // The clipboard for the end-to-end scripts: "clipboard.exe get" writes its Unicode text as UTF-8 to
 // standard output (nothing when it holds no text); "clipboard.exe set <text>" replaces it with the text;
 // "clipboard.exe seq" writes its sequence number, which every change of the clipboard raises (so a script
-// sees a write that left the same text).
+// sees a write that left the same text); "clipboard.exe hold <ms>" opens the clipboard and keeps it open
+// that long, as a program in the middle of a copy does, writing "held" to standard output once it holds it.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -59,11 +61,21 @@ int Sequence() {
     return 0;
 }
 
+int Hold(const wchar_t* milliseconds) {
+    if (!OpenClipboardPatiently()) return 1;
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), "held\n", 5, &written, nullptr);
+    Sleep(static_cast<DWORD>(_wtoi(milliseconds)));
+    CloseClipboard();
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc >= 2 && wcscmp(argv[1], L"get") == 0) return Get();
     if (argc >= 3 && wcscmp(argv[1], L"set") == 0) return Set(argv[2]);
     if (argc >= 2 && wcscmp(argv[1], L"seq") == 0) return Sequence();
+    if (argc >= 3 && wcscmp(argv[1], L"hold") == 0) return Hold(argv[2]);
     return 2;
 }
