@@ -50,8 +50,8 @@ HandOffPath ChoosePath() {
     return IsRecognisedBrowser() ? HandOffPath::Keystroke : HandOffPath::Shell;
 }
 
-std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath path, int firstPause,
-                             int secondPause) {
+std::optional<std::string> CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath path,
+                                            int firstPause, int secondPause) {
     desktop.SendKeys("^c");
     Wait(desktop, firstPause);
     if (path == HandOffPath::Keystroke) {
@@ -111,10 +111,12 @@ void ShellPath(Desktop& desktop, const std::string& address) {
     ShellPath(desktop, fixed, "");
 }
 
-bool KeystrokePath(Desktop& desktop, const std::string& address, const std::string& selection, int a, int b,
-                   int c) {
+bool KeystrokePath(Desktop& desktop, const std::string& address, int a, int b, int c) {
+    const std::unique_ptr<ClipboardSnapshot> saved = desktop.SaveClipboard();
+    if (!saved) return false;
     if (!desktop.SetClipboardText(address)) {
-        desktop.SetClipboardText(selection);
+        // A write that failed after emptying the clipboard would leave it empty.
+        desktop.RestoreClipboard(*saved);
         return false;
     }
     Wait(desktop, a);
@@ -122,7 +124,7 @@ bool KeystrokePath(Desktop& desktop, const std::string& address, const std::stri
     Wait(desktop, b);
     desktop.SendKeys("{enter}");
     Wait(desktop, c);
-    desktop.SetClipboardText(selection);
+    desktop.RestoreClipboard(*saved);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // browser by the shell or by keystrokes into a recognised browser in front.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "handoff/ActionHost.h"
@@ -16,9 +17,10 @@ enum class HandOffPath { Shell, Keystroke };
 HandOffPath ChoosePath();
 
 // "^c", the first pause; on the keystroke path "^t" (In New Tab checked now) or "^l" and the second
-// pause; then the clipboard text.
-std::string CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath path, int firstPause,
-                             int secondPause = 0);
+// pause; then the clipboard text. Nothing when the clipboard could not be read: the hand-off stops there,
+// as an empty selection would send the service nothing the user chose.
+std::optional<std::string> CaptureSelection(Desktop& desktop, ActionHost& host, HandOffPath path,
+                                            int firstPause, int secondPause = 0);
 
 // The selection as an address carries it, the same on both paths: "%", "&", "#", "+", "?", "\", the double
 // quote and the control characters, which a service would read as the address's own delimiters, escapes or
@@ -57,10 +59,11 @@ void ShellPath(Desktop& desktop, const AddressAround& around, const std::string&
 // The same for an address that holds no selection (a page that the text is pasted into later).
 void ShellPath(Desktop& desktop, const std::string& address);
 
-// Address on the clipboard, pause a, "^v", pause b, "{enter}", pause c (none when 0), selection back.
-// When the address cannot be put on the clipboard, the paste would send the old clipboard: the selection
-// goes back at once and nothing is sent; returns false then.
-bool KeystrokePath(Desktop& desktop, const std::string& address, const std::string& selection, int a, int b,
-                   int c);
+// The clipboard saved as the copy left it (the selection, with its other formats, or what was there before
+// when nothing was selected), the address on the clipboard, pause a, "^v", pause b, "{enter}", pause c
+// (none when 0), and the saved clipboard back, so that the user's clipboard survives the hand-off whole.
+// When the clipboard cannot be saved, or the address cannot be put there (the paste would send the old
+// clipboard), nothing is sent: returns false, with the saved clipboard put back when there is one.
+bool KeystrokePath(Desktop& desktop, const std::string& address, int a, int b, int c);
 
 }  // namespace selvane::handoff

@@ -1,6 +1,7 @@
 #include "handoff/ToolbarKeys.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "handoff/Recognition.h"
@@ -58,7 +59,11 @@ void MergeCopy(Desktop& desktop, int& clickLatch, std::string& mergeBuffer) {
     clickLatch = 1;
     desktop.SendKeys("^c");
     desktop.Pause(kMergeStepPause);
-    const std::string copied = desktop.ClipboardText();
+    const std::optional<std::string> read = desktop.ClipboardText();
+    // Unread, the selection would be gathered as nothing, and the clipboard overwritten with the gathered
+    // text over whatever the holder put there: stop, with the selection still selected for another try.
+    if (!read) return;
+    const std::string& copied = *read;
     desktop.Pause(kMergeStepPause);
     // A copy that brought nothing new (nothing selected: the selection went with the last "{right}") leaves
     // the clipboard holding what the last merge copy put there; appending that would double the gathered

@@ -23,7 +23,7 @@ void CopyClick(Desktop& desktop, ActionHost& host, int& clickLatch, std::string&
 
 // Image28's double click: copies, appends the copied text and a blank to the merge buffer, puts the
 // whole buffer on the clipboard and ends the selection with "{right}". A copy that left the clipboard as
-// the last merge copy put it appends nothing.
+// the last merge copy put it appends nothing; a clipboard that cannot be read ends it after the read.
 void MergeCopy(Desktop& desktop, int& clickLatch, std::string& mergeBuffer);
 
 }  // namespace selvane::handoff

@@ -23,8 +23,10 @@ void PasteAndEnter(Desktop& desktop, int pauseBeforeEnter) {
 void TwoButtonHandOff(const ServiceEntry& entry, Desktop& desktop, ActionHost& host) {
     const HandOffPath path = handoff::ChoosePath();
     const bool shell = path == HandOffPath::Shell;
-    const std::string selection = shell ? handoff::CaptureSelection(desktop, host, path, 250)
-                                        : handoff::CaptureSelection(desktop, host, path, 150, 150);
+    const auto captured = shell ? handoff::CaptureSelection(desktop, host, path, 250)
+                                : handoff::CaptureSelection(desktop, host, path, 150, 150);
+    if (!captured) return;
+    const std::string& selection = *captured;
     const auto around = [&](const std::string& text) { return EntryAddress(entry, text); };
     const std::string address = around(selection);
 
@@ -32,7 +34,7 @@ void TwoButtonHandOff(const ServiceEntry& entry, Desktop& desktop, ActionHost& h
         if (shell)
             handoff::ShellPath(desktop, around, selection);
         else
-            handoff::KeystrokePath(desktop, address, selection, 150, 150, 0);
+            handoff::KeystrokePath(desktop, address, 150, 150, 0);
         return;
     }
     // The page opens empty; once it has loaded, the selection is pasted into its text field.
@@ -42,7 +44,7 @@ void TwoButtonHandOff(const ServiceEntry& entry, Desktop& desktop, ActionHost& h
         desktop.SetClipboardText(selection);
         desktop.Pause(entry.waits.shellClipboard);
     } else {
-        if (!handoff::KeystrokePath(desktop, address, selection, 150, 150, 150)) return;
+        if (!handoff::KeystrokePath(desktop, address, 150, 150, 150)) return;
         desktop.Pause(entry.waits.keystrokeLoad);
     }
     PasteAndEnter(desktop, 150);
@@ -86,8 +88,10 @@ void OneClickAction(const ServiceEntry& entry, Desktop& desktop, ActionHost& hos
 
     const HandOffPath path = handoff::ChoosePath();
     const bool shell = path == HandOffPath::Shell;
-    const std::string selection = shell ? handoff::CaptureSelection(desktop, host, path, 150)
-                                        : handoff::CaptureSelection(desktop, host, path, 150, 150);
+    const auto captured = shell ? handoff::CaptureSelection(desktop, host, path, 150)
+                                : handoff::CaptureSelection(desktop, host, path, 150, 150);
+    if (!captured) return;
+    const std::string& selection = *captured;
     const auto around = [&](const std::string& text) { return EntryAddress(entry, text, dateFilter); };
     const std::string address = around(selection);
 
@@ -96,7 +100,7 @@ void OneClickAction(const ServiceEntry& entry, Desktop& desktop, ActionHost& hos
         if (shell)
             handoff::ShellPath(desktop, around, selection);
         else
-            handoff::KeystrokePath(desktop, address, selection, 150, 250, 0);
+            handoff::KeystrokePath(desktop, address, 150, 250, 0);
         return;
     }
     // The home page opens empty; the text is pasted into its search field once it has loaded.
@@ -106,7 +110,7 @@ void OneClickAction(const ServiceEntry& entry, Desktop& desktop, ActionHost& hos
         desktop.SetClipboardText(selection);
         desktop.Pause(5000);
     } else {
-        if (!handoff::KeystrokePath(desktop, address, selection, 150, 250, 0)) return;
+        if (!handoff::KeystrokePath(desktop, address, 150, 250, 0)) return;
         desktop.Pause(3000);
     }
     if (entry.tabStep) {

@@ -48,16 +48,20 @@ void GeneralSearch(handoff::Desktop& desktop, handoff::ActionHost& host, const s
     };
 
     if (path == handoff::HandOffPath::Shell) {
-        const std::string selection = handoff::CaptureSelection(desktop, host, path, 250);
+        const auto captured = handoff::CaptureSelection(desktop, host, path, 250);
+        if (!captured) return;
+        const std::string& selection = *captured;
         const auto around = addressAround();
         desktop.Pause(150);
         handoff::ShellPath(desktop, around, selection);
     } else {
-        const std::string selection = handoff::CaptureSelection(desktop, host, path, 150, 200);
+        const auto captured = handoff::CaptureSelection(desktop, host, path, 150, 200);
+        if (!captured) return;
+        const std::string& selection = *captured;
         const std::string address = addressAround()(selection);
         desktop.Pause(150);
-        // The plain selection goes back on the clipboard, without quotes or operator.
-        handoff::KeystrokePath(desktop, address, selection, 150, 250, 0);
+        // The clipboard goes back as the copy left it: the plain selection, without quotes or operator.
+        handoff::KeystrokePath(desktop, address, 150, 250, 0);
     }
 }
 

@@ -22,8 +22,10 @@ namespace {
 struct NoDesktop : selvane::handoff::Desktop {
     void SendKeys(const std::string&) override {}
     void Pause(int) override {}
-    std::string ClipboardText() override { return {}; }
+    std::optional<std::string> ClipboardText() override { return {}; }
     bool SetClipboardText(const std::string&) override { return true; }
+    std::unique_ptr<selvane::handoff::ClipboardSnapshot> SaveClipboard() override { return nullptr; }
+    bool RestoreClipboard(const selvane::handoff::ClipboardSnapshot&) override { return true; }
     void ShellOpen(const std::string&) override {}
     void SetOwnerWindow(void*) override {}
     std::string ForegroundWindowTitle() override { return {}; }

@@ -37,15 +37,20 @@ TEST_F(HandOffPrimitives, NothingCopiedGivesTheEarlierClipboardText) {
     EXPECT_EQ(CaptureSelection(desktop, host, HandOffPath::Shell, 250), "earlier");
 }
 
-TEST_F(HandOffPrimitives, KeystrokePathPastesTheAddressAndPutsTheSelectionBack) {
-    KeystrokePath(desktop, "https://x/?q=a\"b", "a\"b", 150, 250, 0);
-    EXPECT_EQ(desktop.trace,
-              (Trace{"put https://x/?q=a\"b", "150", "\"^v\"", "250", "\"{enter}\"", "put a\"b"}));
+TEST_F(HandOffPrimitives, KeystrokePathPastesTheAddressAndPutsTheClipboardBack) {
+    desktop.clipboard = "a\"b";
+    desktop.clipboardOther = "the page's HTML of it";
+    KeystrokePath(desktop, "https://x/?q=a\"b", 150, 250, 0);
+    EXPECT_EQ(desktop.trace, (Trace{"save", "put https://x/?q=a\"b", "150", "\"^v\"", "250", "\"{enter}\"",
+                                    "restore a\"b"}));
     EXPECT_EQ(desktop.clipboard, "a\"b");
+    EXPECT_EQ(desktop.clipboardOther, "the page's HTML of it");
 
     desktop.trace.clear();
-    KeystrokePath(desktop, "page", "sel", 150, 150, 150);
-    EXPECT_EQ(desktop.trace, (Trace{"put page", "150", "\"^v\"", "150", "\"{enter}\"", "150", "put sel"}));
+    desktop.clipboard = "sel";
+    KeystrokePath(desktop, "page", 150, 150, 150);
+    EXPECT_EQ(desktop.trace,
+              (Trace{"save", "put page", "150", "\"^v\"", "150", "\"{enter}\"", "150", "restore sel"}));
 }
 
 TEST_F(HandOffPrimitives, ShellPathOpensTheSafeAddress) {
@@ -75,10 +80,10 @@ TEST_F(HandOffPrimitives, TwoButtonAppendQueryStepsOnBothPaths) {
         const HandOffPath path = ChoosePath();
         const std::string address = "https://etools.ch/searchSubmit.do?query=";
         if (path == HandOffPath::Shell) {
-            ShellPath(desktop, address + CaptureSelection(desktop, host, path, 250));
+            ShellPath(desktop, address + CaptureSelection(desktop, host, path, 250).value());
         } else {
-            const std::string selection = CaptureSelection(desktop, host, path, 150, 150);
-            KeystrokePath(desktop, address + selection, selection, 150, 150, 0);
+            const std::string selection = CaptureSelection(desktop, host, path, 150, 150).value();
+            KeystrokePath(desktop, address + selection, 150, 150, 0);
         }
     };
     desktop.title = "notes.txt - Notepad";
@@ -91,9 +96,9 @@ TEST_F(HandOffPrimitives, TwoButtonAppendQueryStepsOnBothPaths) {
     desktop.clock = 0;
     desktop.title = "Start - Google Chrome";
     run();
-    EXPECT_EQ(desktop.trace, (Trace{"title", "150", "\"^c\"", "150", "\"^l\"", "150", "read",
+    EXPECT_EQ(desktop.trace, (Trace{"title", "150", "\"^c\"", "150", "\"^l\"", "150", "read", "save",
                                     "put https://etools.ch/searchSubmit.do?query=solar panel", "150",
-                                    "\"^v\"", "150", "\"{enter}\"", "put solar panel"}));
+                                    "\"^v\"", "150", "\"{enter}\"", "restore solar panel"}));
     EXPECT_EQ(desktop.clock, 750);
 }
 

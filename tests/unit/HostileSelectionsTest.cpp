@@ -187,7 +187,7 @@ TEST(HostileSelections, TheKeystrokePathPastesTheWholeSelectionEscapedAndPutsItB
     EXPECT_EQ(Click("Image155", selection, kChrome).Effects(),
               (Trace{"\"^c\"", "\"^l\"",
                      "put https://metager.org/meta/meta.ger3?eingabe=" + Repeat("%25USERNAME%25%5C%22", 1000),
-                     "\"^v\"", "\"{enter}\"", "put " + selection}));
+                     "\"^v\"", "\"{enter}\"", "restore " + selection}));
 }
 
 // Selections with the delimiters of an address, through the pictures: in a query, in a path, in the right
@@ -233,7 +233,7 @@ TEST(HostileSelections, DelimitersArriveAsSelectedOnBothPaths) {
         EXPECT_EQ(Click(c.picture, c.selection, kNotepad, host).opened, Trace{c.address});
         EXPECT_EQ(Click(c.picture, c.selection, kChrome, host).Effects(),
                   (Trace{"\"^c\"", "\"^l\"", std::string("put ") + c.address, "\"^v\"", "\"{enter}\"",
-                         std::string("put ") + c.selection}));
+                         std::string("restore ") + c.selection}));
     }
 }
 
@@ -253,12 +253,12 @@ TEST(HostileSelections, TheExactPhraseQuotesAreTheOptionsOwn) {
               "put " + base + "\"say %22AT%26T%22\"" + tail);
 }
 
-TEST(FailedClipboardWrite, StopsBeforeThePasteAndPutsTheSelectionBack) {
+TEST(FailedClipboardWrite, StopsBeforeThePasteAndPutsTheClipboardBack) {
     FakeDesktop desktop;
     desktop.clipboard = "solar panel";
     desktop.writesToFail = 1;
-    EXPECT_FALSE(handoff::KeystrokePath(desktop, "https://x/?q=solar panel", "solar panel", 150, 250, 0));
-    EXPECT_EQ(desktop.trace, (Trace{"put https://x/?q=solar panel failed", "put solar panel"}));
+    EXPECT_FALSE(handoff::KeystrokePath(desktop, "https://x/?q=solar panel", 150, 250, 0));
+    EXPECT_EQ(desktop.trace, (Trace{"save", "put https://x/?q=solar panel failed", "restore solar panel"}));
     EXPECT_EQ(desktop.clipboard, "solar panel");
 
     // Through the pictures: no paste at all, also where a paste into the page would follow.
@@ -269,11 +269,11 @@ TEST(FailedClipboardWrite, StopsBeforeThePasteAndPutsTheSelectionBack) {
     const Case cases[] = {
         {"Image155",  // AppendQuery
          {"\"^c\"", "\"^l\"", "put https://metager.org/meta/meta.ger3?eingabe=solar panel failed",
-          "put solar panel"}},
+          "restore solar panel"}},
         {"Image102",  // OpenThenPaste
-         {"\"^c\"", "\"^l\"", "put https://www.bing.com/translator failed", "put solar panel"}},
+         {"\"^c\"", "\"^l\"", "put https://www.bing.com/translator failed", "restore solar panel"}},
         {"Image16",  // OpenHomeThenPaste
-         {"\"^c\"", "\"^l\"", "put https://www.dogpile.com/ failed", "put solar panel"}},
+         {"\"^c\"", "\"^l\"", "put https://www.dogpile.com/ failed", "restore solar panel"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);

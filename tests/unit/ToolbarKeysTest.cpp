@@ -74,6 +74,17 @@ TEST_F(Toolbar, MergeCopiesGatherSelectionsEachWithABlank) {
     EXPECT_EQ(desktop.clipboard, "first second ");
 }
 
+// Unread, the selection is not gathered: nothing is appended or written, and the selection stays selected
+// (no "{right}") for another try.
+TEST_F(Toolbar, AMergeCopyThatCannotReadTheClipboardStopsAfterTheRead) {
+    mergeBuffer = "gathered ";
+    desktop.clipboard = "another program's";
+    desktop.readsToFail = 1;
+    MergeCopy(desktop, clickLatch, mergeBuffer);
+    EXPECT_EQ(desktop.trace, (Trace{"\"^c\"", "50", "read failed"}));
+    EXPECT_EQ(mergeBuffer, "gathered ");
+}
+
 TEST_F(Toolbar, RightCopyClearsBufferAndClipboardSoTheNextMergeStartsAfresh) {
     desktop.selection = "first";
     MergeCopy(desktop, clickLatch, mergeBuffer);

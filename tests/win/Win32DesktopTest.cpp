@@ -1,17 +1,21 @@
 // The real desktop under Wine: the Unicode clipboard, key events into a window of this process, the
 // thread's Num Lock state and the foreground title.
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../unit/fakes/FakeActionHost.h"
 #include "handoff/ToolbarKeys.h"
 #include "handoff/win32/Win32Desktop.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32System.h"
+#include "services/Catalogue.h"
 
 namespace selvane::handoff::win32 {
 namespace {
@@ -62,7 +66,7 @@ TEST(Win32Clipboard, UnpairedSurrogatesArePutBackExactlyAsRead) {
     for (const wchar_t* text :
          {L"lone \xD83D high", L"\xDE00 lone low", L"end \xDBFF", L"\xDE00\xD83D\U0001F600"}) {
         PutClipboardUnicodeText(text);
-        const std::string read = desktop.ClipboardText();
+        const std::string read = desktop.ClipboardText().value();
         desktop.SetClipboardText("the address");
         desktop.SetClipboardText(read);
         EXPECT_EQ(ClipboardUnicodeText(), text);
@@ -100,24 +104,71 @@ TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
     EXPECT_EQ(desktop.ClipboardText(), "after");
 }
 
-TEST(Win32Clipboard, AWriteWhileAnotherHolderKeepsItOpenFailsAndLeavesItAsItWas) {
+// A window of this thread that notes whether a message sent to it from another thread was answered while
+// a clipboard call of this thread was still waiting.
+class SentMessageProbe {
+  public:
+    SentMessageProbe() {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &SentMessageProbe::Proc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"SentMessageProbe";
+        RegisterClassW(&windowClass);
+        window.Reset(CreateWindowExW(0, L"SentMessageProbe", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr));
+    }
+    HWND Get() const { return window.Get(); }
+    static inline bool waiting = false;  // set around the clipboard call
+    static inline bool answeredWhileWaiting = false;
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_APP) answeredWhileWaiting = waiting;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    platform::win32::UniqueHwnd window;
+};
+
+// Another program keeps the clipboard open longer than the desktop waits: a read is no text but a failure,
+// no snapshot is taken, a write fails and leaves the clipboard as it was; and all the while the thread
+// answers what other threads send it.
+TEST(Win32Clipboard, WhileAnotherHolderKeepsItOpenReadsSavesAndWritesFailAndTheThreadAnswers) {
     platform::win32::Win32System system;
     Win32Desktop desktop(system);
     ASSERT_TRUE(desktop.SetClipboardText("before"));
+    SentMessageProbe probe;
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread holder([opened, release] {
         OpenClipboard(nullptr);
         SetEvent(opened);
-        WaitForSingleObject(release, 5000);
+        WaitForSingleObject(release, 10000);
         CloseClipboard();
     });
     WaitForSingleObject(opened, INFINITE);
+    DWORD_PTR result = 0;
+    LRESULT sent = 0;
+    HWND target = probe.Get();
+    std::thread sender([target, &sent, &result] {
+        Sleep(30);
+        sent = SendMessageTimeoutW(target, WM_APP, 0, 0, SMTO_NORMAL, 5000, &result);
+    });
+
+    SentMessageProbe::waiting = true;
+    const std::optional<std::string> read = desktop.ClipboardText();
+    SentMessageProbe::waiting = false;
+    sender.join();
+    const bool saved = desktop.SaveClipboard() != nullptr;
     const bool written = desktop.SetClipboardText("after");
     SetEvent(release);
     holder.join();
     CloseHandle(opened);
     CloseHandle(release);
+
+    EXPECT_FALSE(read.has_value());
+    EXPECT_NE(sent, 0);
+    EXPECT_TRUE(SentMessageProbe::answeredWhileWaiting);
+    EXPECT_FALSE(saved);
     EXPECT_FALSE(written);
     EXPECT_EQ(desktop.ClipboardText(), "before");
 }
@@ -227,6 +278,126 @@ TEST_F(Win32Foreground, MergeCopiesWithoutASelectionGatherTheClipboardTextOnceAn
     std::string mergeBuffer;
     for (int press = 0; press < 4; ++press) MergeCopy(desktop, clickLatch, mergeBuffer);
     EXPECT_EQ(ClipboardUnicodeText(), L"alpha \xD83D ");
+}
+
+// A clipboard format as another program puts it there: its id and the bytes of its memory block.
+struct ClipboardFormat {
+    UINT id;
+    std::vector<unsigned char> bytes;
+};
+
+template <typename T>
+std::vector<unsigned char> BytesOf(const T* data, std::size_t count) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(data);
+    return std::vector<unsigned char>(begin, begin + count * sizeof(T));
+}
+
+void PutClipboardFormats(const std::vector<ClipboardFormat>& formats) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    for (const auto& format : formats) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, format.bytes.size());
+        std::memcpy(GlobalLock(memory), format.bytes.data(), format.bytes.size());
+        GlobalUnlock(memory);
+        if (!SetClipboardData(format.id, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+// The memory block of a format as another program reads it; nothing when the clipboard does not offer it.
+std::optional<std::vector<unsigned char>> ClipboardBytes(UINT id) {
+    std::optional<std::vector<unsigned char>> bytes;
+    if (!OpenClipboard(nullptr)) return bytes;
+    if (HANDLE memory = GetClipboardData(id)) {
+        if (const void* data = GlobalLock(memory)) {
+            bytes = BytesOf(static_cast<const unsigned char*>(data), GlobalSize(memory));
+            GlobalUnlock(memory);
+        }
+    }
+    CloseClipboard();
+    return bytes;
+}
+
+// A 2 x 2 picture of 24 bits, each row padded to 8 bytes.
+std::vector<unsigned char> SmallDib() {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = 2;
+    header.biHeight = 2;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = 16;
+    std::vector<unsigned char> dib = BytesOf(&header, 1);
+    const unsigned char pixels[16] = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0, 0,
+                                      0x70, 0x80, 0x90, 0xA0, 0xB0, 0xC0, 0, 0};
+    dib.insert(dib.end(), pixels, pixels + 16);
+    return dib;
+}
+
+std::vector<unsigned char> FileList() {
+    DROPFILES header{};
+    header.pFiles = sizeof header;
+    header.fWide = TRUE;
+    std::vector<unsigned char> list = BytesOf(&header, 1);
+    const wchar_t names[] = L"C:\\photos\\a.jpg\0C:\\photos\\b.jpg\0";
+    const std::vector<unsigned char> tail = BytesOf(names, sizeof names / sizeof names[0]);
+    list.insert(list.end(), tail.begin(), tail.end());
+    return list;
+}
+
+// A keystroke hand-off of a real picture into the browser-titled window in front, whose field has nothing
+// selected: its copy leaves the clipboard as another program filled it. Afterwards every format is back,
+// byte for byte, and the field received the address (and, on Bing Translator, the later paste of what the
+// clipboard holds again).
+TEST_F(Win32Foreground, AKeystrokeHandOffPutsBackEveryFormatOfTheClipboardByteForByte) {
+    const UINT html = RegisterClipboardFormatW(L"HTML Format");
+    const UINT privateFormat = RegisterClipboardFormatW(L"Selvane test private format");
+    const std::vector<unsigned char> privateBytes{0x00, 0x01, 0xFE, 0xFF, 0x00, 0x7F, 0x80};
+    const char htmlText[] = "Version:0.9\r\n<html><body><b>solar</b> panel</body></html>";
+    const ClipboardFormat text{CF_UNICODETEXT, BytesOf(L"solar panel", 12)};
+    const ClipboardFormat page{html, BytesOf(htmlText, sizeof htmlText)};
+    const ClipboardFormat other{privateFormat, privateBytes};
+    const ClipboardFormat picture{CF_DIB, SmallDib()};
+    const ClipboardFormat files{CF_HDROP, FileList()};
+    const std::wstring metager = L"https://metager.org/meta/meta.ger3?eingabe=";
+    struct Case {
+        const char* what;
+        const char* picture;
+        std::vector<ClipboardFormat> formats;
+        std::wstring typed;  // what the field holds afterwards
+    };
+    const Case cases[] = {
+        {"a browser's copy", "Image155", {text, page, other}, metager + L"solar panel\r\n"},
+        {"a picture alone", "Image155", {picture, other}, metager + L"\r\n"},
+        {"a file list", "Image155", {files}, metager + L"\r\n"},
+        {"a browser's copy, pasted again into the page",
+         "Image102",
+         {text, page, picture, other},
+         L"https://www.bing.com/translator\r\nsolar panel\r\n"},
+        {"a picture alone, pasted again into the page",
+         "Image102",
+         {picture},
+         L"https://www.bing.com/translator\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        target->Reset();
+        PutClipboardFormats(c.formats);
+        testing::FakeActionHost host;  // the left button, "In New Tab" off
+        services::RunPictureClick(c.picture, desktop, host);
+        EXPECT_EQ(target->Text(), c.typed);
+        for (const auto& format : c.formats) {
+            const auto after = ClipboardBytes(format.id);
+            ASSERT_TRUE(after.has_value()) << "format " << format.id << " is gone";
+            ASSERT_GE(after->size(), format.bytes.size());
+            EXPECT_EQ(std::vector<unsigned char>(after->begin(), after->begin() + format.bytes.size()),
+                      format.bytes)
+                << "format " << format.id;
+        }
+        const bool hadText = c.formats.front().id == CF_UNICODETEXT;
+        EXPECT_EQ(IsClipboardFormatAvailable(CF_UNICODETEXT) != 0, hadText) << "no empty text in its place";
+    }
 }
 
 TEST_F(Win32Foreground, ForegroundTitleIsTrimmedAnsi) {

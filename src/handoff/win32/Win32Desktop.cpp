@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handoff/SendKeys.h"
+#include "handoff/win32/Win32ClipboardSnapshot.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/ShellOpen.h"
 #include "platform/win32/Utf.h"
@@ -19,9 +20,17 @@ using platform::win32::OpenedClipboard;
 using platform::win32::UniqueHglobal;
 using platform::win32::Widen;
 
-// Another program may hold the clipboard for a moment (a copy in progress, a clipboard manager).
-constexpr int kClipboardOpenTries = 10;
+// Another program may hold the clipboard for a moment (a copy in progress, a clipboard manager). One that
+// holds it longer is not waited for: the action stops instead.
 constexpr DWORD kClipboardRetryMs = 10;
+constexpr LONGLONG kClipboardPatienceMs = 250;
+
+LONGLONG MillisecondsSince(const LARGE_INTEGER& start) {
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return (now.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart;
+}
 
 // Waits, answering only the messages that other threads send to this one's windows. The clipboard window
 // is ours: when the application in front copies, it waits for that window to answer WM_DESTROYCLIPBOARD and
@@ -44,13 +53,16 @@ void WaitAnsweringSentMessages(DWORD milliseconds) {
     }
 }
 
-// Opens the clipboard, trying again for a while when another program holds it.
+// Opens the clipboard, trying again for a while when another program holds it, and answering what other
+// threads send meanwhile (the application in front may be waiting for our clipboard window).
 bool OpenPatiently(OpenedClipboard& clipboard, HWND owner) {
-    for (int i = 0; i < kClipboardOpenTries; ++i) {
-        if (i > 0) WaitAnsweringSentMessages(kClipboardRetryMs);
-        if (clipboard.Open(owner)) return true;
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
+    while (!clipboard.Open(owner)) {
+        if (MillisecondsSince(start) >= kClipboardPatienceMs) return false;
+        WaitAnsweringSentMessages(kClipboardRetryMs);
     }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -70,12 +82,12 @@ HWND Win32Desktop::ClipboardWindow() {
     return clipboardWindow.Get();
 }
 
-std::string Win32Desktop::ClipboardText() {
+std::optional<std::string> Win32Desktop::ClipboardText() {
     OpenedClipboard clipboard;
-    if (!OpenPatiently(clipboard, ClipboardWindow())) return {};
+    if (!OpenPatiently(clipboard, ClipboardWindow())) return std::nullopt;
     HANDLE memory = GetClipboardData(CF_UNICODETEXT);
     GlobalLockGuard lock(memory);
-    if (!lock.Data()) return {};
+    if (!lock.Data()) return std::string();
     // The text ends at its first zero, and never beyond the block.
     const auto* text = static_cast<const wchar_t*>(lock.Data());
     const std::size_t capacity = GlobalSize(memory) / sizeof(wchar_t);
@@ -100,6 +112,20 @@ bool Win32Desktop::SetClipboardText(const std::string& text) {
     if (!SetClipboardData(CF_UNICODETEXT, memory.Get())) return false;
     memory.Release();
     return true;
+}
+
+std::unique_ptr<ClipboardSnapshot> Win32Desktop::SaveClipboard() {
+    OpenedClipboard clipboard;
+    if (!OpenPatiently(clipboard, ClipboardWindow())) return nullptr;
+    return Win32ClipboardSnapshot::OfOpenClipboard();
+}
+
+bool Win32Desktop::RestoreClipboard(const ClipboardSnapshot& snapshot) {
+    const auto* saved = dynamic_cast<const Win32ClipboardSnapshot*>(&snapshot);
+    if (!saved) return false;
+    OpenedClipboard clipboard;
+    if (!OpenPatiently(clipboard, ClipboardWindow()) || !EmptyClipboard()) return false;
+    return saved->PutOnOpenClipboard();
 }
 
 void Win32Desktop::ShellOpen(const std::string& address) {

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop for real: SendKeys into the input stream, pauses that answer only messages sent from other
-// threads, the clipboard as Unicode text, the shell's "open" (Windows' or Wine's) and the foreground
-// window's ANSI title.
+// threads, the clipboard as Unicode text and as a snapshot of all its formats, the shell's "open" (Windows'
+// or Wine's) and the foreground window's ANSI title.
 #include <windows.h>
 
 #include "handoff/Desktop.h"
@@ -17,8 +17,10 @@ class Win32Desktop : public Desktop {
 
     void SendKeys(const std::string& keys) override;
     void Pause(int milliseconds) override;
-    std::string ClipboardText() override;
+    std::optional<std::string> ClipboardText() override;
     bool SetClipboardText(const std::string& text) override;
+    std::unique_ptr<ClipboardSnapshot> SaveClipboard() override;
+    bool RestoreClipboard(const ClipboardSnapshot& snapshot) override;
     void ShellOpen(const std::string& address) override;
     void SetOwnerWindow(void* window) override { owner = window; }
     std::string ForegroundWindowTitle() override;

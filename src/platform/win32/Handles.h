@@ -66,6 +66,9 @@ inline void DestroyIconHandle(HICON h) {
 inline void FreeGlobalHandle(HGLOBAL h) {
     GlobalFree(h);
 }
+inline void DeleteEnhMetafileHandle(HENHMETAFILE h) {
+    DeleteEnhMetaFile(h);
+}
 template <class T>
 void DeleteGdiObject(T h) {
     DeleteObject(h);
@@ -82,6 +85,7 @@ using UniqueHpen = UniqueHandle<NullTraits<HPEN, DeleteGdiObject<HPEN>>>;
 using UniqueHbitmap = UniqueHandle<NullTraits<HBITMAP, DeleteGdiObject<HBITMAP>>>;
 using UniqueHrgn = UniqueHandle<NullTraits<HRGN, DeleteGdiObject<HRGN>>>;
 using UniqueHglobal = UniqueHandle<NullTraits<HGLOBAL, FreeGlobalHandle>>;
+using UniqueHenhmetafile = UniqueHandle<NullTraits<HENHMETAFILE, DeleteEnhMetafileHandle>>;
 
 // BeginPaint .. EndPaint.
 class PaintDc {
