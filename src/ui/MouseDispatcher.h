@@ -9,7 +9,8 @@ class Control;
 class Form;
 
 // Turns the raw mouse input of one form (client coordinates) into the control events of Control.h:
-// hit-testing, capture after a press, click only on a left release over the pressed control, double
+// hit-testing, capture after a press, click only on a left release over the control that took the left
+// press (a release whose press went elsewhere clicks nothing), double
 // clicks as the input marks them (the platform decides by the input's own time and place), and enter /
 // leave as the pointer crosses controls. The Win32 backing feeds it window messages; tests feed it
 // directly.
@@ -33,6 +34,8 @@ class MouseDispatcher {
     void UpdateHover(Point p);
     Form& form_;
     Control* captured_ = nullptr;
+    // The control that took the left press now held; only a left release over it is a click.
+    Control* leftPressed_ = nullptr;
     int buttonsDown_ = 0;
     bool pressWasDouble_ = false;
     std::vector<Control*> hovered_;  // from the form down to the deepest control under the pointer

@@ -127,6 +127,19 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
          },
          nullptr,
          {"down-L", "up-L"}},
+        // The press went to a window that was in front and closed on it (another program's popup menu).
+        {"left release whose press the window never saw",
+         [](WindowFixture&) { SendMouse(MOUSEEVENTF_LEFTUP); },
+         nullptr,
+         {"up-L"}},
+        {"left release after a right click",
+         [](WindowFixture&) {
+             SendMouse(MOUSEEVENTF_RIGHTDOWN);
+             SendMouse(MOUSEEVENTF_RIGHTUP);
+             SendMouse(MOUSEEVENTF_LEFTUP);
+         },
+         nullptr,
+         {"down-R", "up-R", "up-L"}},
         {"double click while the first click's handler blocks 400 ms",
          [](WindowFixture&) {
              for (int i = 0; i < 2; ++i) {
