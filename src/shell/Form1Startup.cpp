@@ -45,9 +45,9 @@ bool WriteDefaults(const std::string& key) {
 }
 
 void ReportUnsavedSettings(const RegistryWriteError& error) {
-    std::string message = "Selvane cannot save its settings: " + std::string(error.what());
-    if (!error.Reason().empty()) message += " (" + error.Reason() + ")";
-    message += ".\n\nIt starts all the same; what it cannot store is not kept.";
+    std::string message = "Selvane cannot save its settings.\n\n" + std::string(error.what());
+    if (!error.Reason().empty()) message += ": " + error.Reason();
+    message += "\n\nIt starts all the same; what it cannot store is not kept.";
     ui::ReportError(message);
 }
 

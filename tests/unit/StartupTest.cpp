@@ -185,7 +185,7 @@ TEST_F(StartupTest, KeysThatCannotBeWrittenAreReportedOnceAndTheStartGoesOn) {
         ASSERT_EQ(backing.errors.size(), 1u);
         EXPECT_NE(backing.errors[0].find("cannot save its settings"), std::string::npos) << backing.errors[0];
         EXPECT_NE(backing.errors[0].find("Failed to set data for value \"" + std::string(c.firstFailure) +
-                                         "\" (Access is denied.)"),
+                                         "\": Access is denied.\n"),
                   std::string::npos)
             << backing.errors[0];
         for (const std::string& key : c.deniedKeys) EXPECT_FALSE(registry.Has(key, "SettingsChanged"));
