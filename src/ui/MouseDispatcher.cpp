@@ -150,6 +150,13 @@ void MouseDispatcher::LeaveForm() {
     }
 }
 
+void MouseDispatcher::CaptureLost() {
+    captured_ = nullptr;
+    leftPressed_ = nullptr;
+    buttonsDown_ = 0;
+    pressWasDouble_ = false;
+}
+
 void MouseDispatcher::Forget(Control* control) {
     hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(),
                                   [&](Control* c) { return IsWithin(c, control) && c != &form_; }),

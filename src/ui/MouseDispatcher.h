@@ -22,6 +22,9 @@ class MouseDispatcher {
     void ButtonUp(Point p, MouseButton button, ShiftState held);
     void Move(Point p, ShiftState held);
     void LeaveForm();  // the pointer left the window
+    // Another window took the mouse while a press was held: its release goes there, and no later release
+    // here belongs to that press.
+    void CaptureLost();
 
     // The deepest showing control at a point of the form's client area (the form itself when no child).
     Control* HitTest(Point p) const;

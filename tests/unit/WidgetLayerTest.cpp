@@ -116,6 +116,13 @@ TEST(MouseDispatcher, GesturesGiveTheEventsInTheFrameworkOrder) {
              f.Up(20, 20);
              f.Up(20, 20, MouseButton::Right);
          }},
+        {"left release after another window took the mouse from a held left press",
+         {"down-L", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20);
+             f.form.Mouse().CaptureLost();
+             f.Up(20, 20);
+         }},
         {"left release after a left press on another control that was hidden while held",
          {"up"},
          [](Fixture& f) {

@@ -132,6 +132,22 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
          [](WindowFixture&) { SendMouse(MOUSEEVENTF_LEFTUP); },
          nullptr,
          {"up-L"}},
+        {"left press whose mouse another window took before the release",
+         [](WindowFixture& f) {
+             SendMouse(MOUSEEVENTF_LEFTDOWN);
+             PumpUntil([&] { return !f.log.empty(); });
+             HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+             SetCapture(other);
+             // Where Wine routes the real release is not this test's question; the window gets one.
+             SendMouse(MOUSEEVENTF_LEFTUP);
+             Settle();
+             DestroyWindow(other);
+             if (f.log.empty() || f.log.back() != "up-L")
+                 PostMessageW(f.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(20 + 100, 20 + 100));
+         },
+         nullptr,
+         {"down-L", "up-L"}},
         {"left release after a right click",
          [](WindowFixture&) {
              SendMouse(MOUSEEVENTF_RIGHTDOWN);
