@@ -8,6 +8,13 @@ namespace selvane::platform {
 
 enum class RegStatus { Ok, Missing, Failed };  // Missing: the key or the value does not exist
 
+// A write's outcome: stored, or the system's reason why not.
+struct RegWriteResult {
+    bool stored = true;
+    std::string reason;  // when not stored ("Access is denied."); empty when the system gives none
+    explicit operator bool() const { return stored; }
+};
+
 struct RegValue {
     enum class Type { Dword, String, ExpandString, Other };
     Type type = Type::Other;
@@ -21,9 +28,11 @@ class Registry {
     virtual ~Registry() = default;
     // Key paths are relative to HKEY_CURRENT_USER. view64 asks for the registry's 64-bit view.
     virtual RegStatus Read(const std::string& key, const std::string& name, bool view64, RegValue& out) = 0;
-    // Creates the key and its missing parents; false when the value could not be stored.
-    virtual bool WriteDword(const std::string& key, const std::string& name, std::uint32_t value) = 0;
-    virtual bool WriteString(const std::string& key, const std::string& name, const std::string& value) = 0;
+    // Creates the key and its missing parents; says why when the value could not be stored.
+    virtual RegWriteResult WriteDword(const std::string& key, const std::string& name,
+                                      std::uint32_t value) = 0;
+    virtual RegWriteResult WriteString(const std::string& key, const std::string& name,
+                                       const std::string& value) = 0;
 };
 
 // The registry in use (platform/Current.cpp); std::logic_error until one is installed.

@@ -39,8 +39,8 @@ std::string UpdateDayCounter(const platform::Date& today) {
 
 bool ResetDayCounterWhenDue() {
     if (RegReadInteger(kProductKey, "datecount") <= 30) return false;
-    RegWriteInteger(kProductKey, "datecount", 1);
-    return true;
+    // A counter that cannot be stored (read as 99999 at every start) would open the page at every start.
+    return RegWriteInteger(kProductKey, "datecount", 1);
 }
 
 }  // namespace selvane

@@ -13,7 +13,8 @@ std::string DateStamp(const platform::Date& date);
 // Counts today's start, at most once per calendar date; returns today's stamp (TodayStamp).
 std::string UpdateDayCounter(const platform::Date& today);
 
-// A counter above 30 is reset to 1; true when that happened, i.e. the periodic page is due.
+// A counter above 30 is reset to 1; true when that happened, i.e. the periodic page is due (not when the
+// reset could not be stored).
 bool ResetDayCounterWhenDue();
 
 }  // namespace selvane

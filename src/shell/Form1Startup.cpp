@@ -11,6 +11,7 @@
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
 #include "shell/WindowArithmetic.h"
+#include "ui/Backing.h"
 
 namespace selvane {
 namespace {
@@ -27,15 +28,33 @@ int RoundHalfToEven(double value) {
     return lower % 2 == 0 ? lower : lower + 1;
 }
 
-void WriteDefaults(const std::string& key) {
-    RegWriteInteger(key, "SearchResults", 100);
-    RegWriteInteger(key, "InNewTab", 0);
-    RegWriteInteger(key, "SettingsChanged", 1);
-    RegWriteInteger(key, "Settings", 1);
-    RegWriteInteger(key, "DoTranslate", 0);
-    RegWriteInteger(key, "HidetoIcon", 0);
-    RegWriteString(key, "Time", "all");
-    RegWriteInteger(key, "ShowHint", 1);
+constexpr int kDefaultSettings = 1;  // the settings column shown
+constexpr int kDefaultShowHint = 1;
+
+// False when the key could not take every default.
+bool WriteDefaults(const std::string& key) {
+    bool stored = RegWriteInteger(key, "SearchResults", 100);
+    stored &= RegWriteInteger(key, "InNewTab", 0);
+    stored &= RegWriteInteger(key, "SettingsChanged", 1);
+    stored &= RegWriteInteger(key, "Settings", kDefaultSettings);
+    stored &= RegWriteInteger(key, "DoTranslate", 0);
+    stored &= RegWriteInteger(key, "HidetoIcon", 0);
+    stored &= RegWriteString(key, "Time", "all");
+    stored &= RegWriteInteger(key, "ShowHint", kDefaultShowHint);
+    return stored;
+}
+
+void ReportUnsavedSettings(const RegistryWriteError& error) {
+    std::string message = "Selvane cannot save its settings.\n\n" + std::string(error.what());
+    if (!error.Reason().empty()) message += ": " + error.Reason();
+    message += "\n\nIt starts all the same; what it cannot store is not kept.";
+    ui::ReportError(message);
+}
+
+// The screen size stored at this start; the screen's own when the start could not store it.
+int StoredScreenSize(const char* name, int screenSize) {
+    const int stored = RegReadInteger(kProductKey, name);
+    return stored == kReadFailedInteger ? screenSize : stored;
 }
 
 }  // namespace
@@ -43,6 +62,9 @@ void WriteDefaults(const std::string& key) {
 void TForm1::FormCreate(ui::Control&) {
     platform::System& system = platform::CurrentSystem();
     void* owner = Peer() ? Peer()->NativeHandle() : nullptr;
+    // A key that cannot take values (an access rule, a locked-down profile) is reported once, and the
+    // start goes on without what it cannot store; later writes report their failures as any handler's.
+    FailedWritesSkipped unsaved(ReportUnsavedSettings);
 
     RegWriteInteger(kProductKey, "ScreenWidth", system.ScreenWidth());
     RegWriteInteger(kProductKey, "ScreenHeight", system.ScreenHeight());
@@ -59,6 +81,7 @@ void TForm1::FormCreate(ui::Control&) {
     Edit3->SetText(parts.baseName);
 
     const std::string key = SettingsKey();
+    bool defaultsUnstored = false;
     if (RegReadInteger(key, "SettingsChanged") == 1) {
         // Restoring through the controls runs their change handlers, which store the values again.
         const std::string time = RegReadString(key, "Time");
@@ -75,16 +98,18 @@ void TForm1::FormCreate(ui::Control&) {
         else
             RadioButton2->SetChecked(true);
     } else {
-        WriteDefaults(key);
+        defaultsUnstored = !WriteDefaults(key);
         if (system.FileExists(kReadmeFile)) system.ShellOpen(owner, kReadmeFile);
         system.ShellOpen(owner, firstRunPage);
     }
 
-    MainWidth = RegReadInteger(key, "Settings") == 1 ? kWideWidth : kNarrowWidth;
+    // Defaults that the key could not take apply to this start all the same.
+    const int settings = defaultsUnstored ? kDefaultSettings : RegReadInteger(key, "Settings");
+    MainWidth = settings == 1 ? kWideWidth : kNarrowWidth;
     SetWidth(MainWidth);
     SetHeight(kMainHeight);
 
-    const bool hintsOn = RegReadInteger(key, "ShowHint") == 1;
+    const bool hintsOn = (defaultsUnstored ? kDefaultShowHint : RegReadInteger(key, "ShowHint")) == 1;
     CheckBox2->SetChecked(hintsOn);
     for (int n = 1; n <= 31; ++n) Get<ui::Image>("Image" + std::to_string(n)).SetShowHint(hintsOn);
 
@@ -98,8 +123,9 @@ void TForm1::Timer1Timer(ui::Timer&) {
     CursorY = cursor.y;
     placement = ui::Placement::Designed;
 
-    const int screenHeight = RegReadInteger(kProductKey, "ScreenHeight");
-    const int screenWidth = RegReadInteger(kProductKey, "ScreenWidth");
+    platform::System& system = platform::CurrentSystem();
+    const int screenHeight = StoredScreenSize("ScreenHeight", system.ScreenHeight());
+    const int screenWidth = StoredScreenSize("ScreenWidth", system.ScreenWidth());
     IconLeft = ClampToInt(std::int64_t{screenWidth} - 64);
     IconTop = RoundHalfToEven(screenHeight / 2.0 - 32);  // exact in a double for every int
     if (Form3) {

@@ -10,6 +10,7 @@ const char* const kProductKey = "software\\Selvane 1.0";
 
 namespace {
 std::string exeBaseName;
+FailedWritesSkipped* skipping = nullptr;
 
 // Reads ask for the 64-bit view on a 64-bit Windows; for the current user's software branch both views
 // hold the same values.
@@ -17,10 +18,30 @@ bool UseView64() {
     return platform::CurrentSystem().DirectoryExists("c:\\Windows\\SysWOW64");
 }
 
-[[noreturn]] void ThrowWriteError(const std::string& name) {
-    throw RegistryWriteError("Failed to set data for value \"" + name + "\"");
+bool Stored(const std::string& name, const platform::RegWriteResult& result) {
+    if (result) return true;
+    RegistryWriteError error(name, result.reason);
+    if (!skipping) throw error;
+    skipping->Skip(error);
+    return false;
 }
 }  // namespace
+
+RegistryWriteError::RegistryWriteError(const std::string& valueName, std::string reason)
+    : std::runtime_error("Failed to set data for value \"" + valueName + "\""), reason_(std::move(reason)) {}
+
+FailedWritesSkipped::FailedWritesSkipped(std::function<void(const RegistryWriteError&)> onFirstFailure)
+    : onFirstFailure_(std::move(onFirstFailure)), outer_(skipping) {
+    skipping = this;
+}
+FailedWritesSkipped::~FailedWritesSkipped() {
+    skipping = outer_;
+}
+void FailedWritesSkipped::Skip(const RegistryWriteError& error) {
+    if (failed_) return;
+    failed_ = true;
+    if (onFirstFailure_) onFirstFailure_(error);
+}
 
 void SetExeBaseName(std::string name) {
     exeBaseName = std::move(name);
@@ -40,9 +61,8 @@ int RegReadInteger(const std::string& key, const std::string& name, RegRoot) {
     return static_cast<int>(value.dword);
 }
 
-void RegWriteInteger(const std::string& key, const std::string& name, int value, RegRoot) {
-    if (!platform::CurrentRegistry().WriteDword(key, name, static_cast<std::uint32_t>(value)))
-        ThrowWriteError(name);
+bool RegWriteInteger(const std::string& key, const std::string& name, int value, RegRoot) {
+    return Stored(name, platform::CurrentRegistry().WriteDword(key, name, static_cast<std::uint32_t>(value)));
 }
 
 std::string RegReadString(const std::string& key, const std::string& name, RegRoot) {
@@ -62,8 +82,8 @@ std::string RegReadString(const std::string& key, const std::string& name, RegRo
     return value.text;
 }
 
-void RegWriteString(const std::string& key, const std::string& name, const std::string& value, RegRoot) {
-    if (!platform::CurrentRegistry().WriteString(key, name, value)) ThrowWriteError(name);
+bool RegWriteString(const std::string& key, const std::string& name, const std::string& value, RegRoot) {
+    return Stored(name, platform::CurrentRegistry().WriteString(key, name, value));
 }
 
 }  // namespace selvane

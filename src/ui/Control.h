@@ -7,9 +7,11 @@
 //   right click        MouseDown(right), MouseUp                      (no Click)
 //   left double click  MouseDown, Click, MouseUp, MouseDown(doubleClick), DblClick, MouseUp
 //   right double click MouseDown, MouseUp, MouseDown(doubleClick), MouseUp (no DblClick)
-// After a press the control holds the mouse until every button is up, so its MouseUp runs wherever the
-// pointer is. Check boxes and radio buttons report every real change of their state through OnChange,
-// whoever made it; when the check moves within a group the loser's OnChange runs before the winner's.
+// A left release over a control that took no left press of its own (the press went to another window, or
+// was a right press) gives MouseUp alone. After a press the control holds the mouse until every button is
+// up, so its MouseUp runs wherever the pointer is. Check boxes and radio buttons report every real change of
+// their state through OnChange, whoever made it; when the check moves within a group the loser's OnChange
+// runs before the winner's.
 //
 // Only the forms, timers and the tray icon have native peers (see Backing.h); every other control is
 // windowless and painted by its form's peer, so nothing here knows about window handles.

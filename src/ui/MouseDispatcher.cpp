@@ -90,7 +90,10 @@ void MouseDispatcher::ButtonDown(Point p, MouseButton button, bool isDouble, Shi
     }
     buttonsDown_ |= Bit(button);
     if (isDouble && HasBuiltInClick(*target)) isDouble = false;
-    if (button == MouseButton::Left) pressWasDouble_ = isDouble;
+    if (button == MouseButton::Left) {
+        pressWasDouble_ = isDouble;
+        leftPressed_ = target;
+    }
     held.doubleClick = isDouble;
     Point o = target->FormOrigin();
     Dispatch([&] {
@@ -106,14 +109,20 @@ void MouseDispatcher::ButtonUp(Point p, MouseButton button, ShiftState held) {
     if (target) {
         Point o = target->FormOrigin();
         Rect r{o.x, o.y, target->Width(), target->Height()};
-        bool click = button == MouseButton::Left && !pressWasDouble_ && target->Showing() && r.Contains(p);
+        // A release whose press this form never saw (it went to a window that was in front and is gone)
+        // or that a right press or another control took is no click.
+        bool click = button == MouseButton::Left && target == leftPressed_ && !pressWasDouble_ &&
+                     target->Showing() && r.Contains(p);
         if (click) Dispatch([&] { BuiltInClick(*target, p.y - o.y); });
         // The click may have hidden the control; its release still belongs to it.
         Dispatch([&] {
             if (target->OnMouseUp) target->OnMouseUp(*target, button, held, p.x - o.x, p.y - o.y);
         });
     }
-    if (button == MouseButton::Left) pressWasDouble_ = false;
+    if (button == MouseButton::Left) {
+        pressWasDouble_ = false;
+        leftPressed_ = nullptr;
+    }
     if (buttonsDown_ == 0 && captured_) {
         captured_ = nullptr;
         if (form_.Peer()) form_.Peer()->SetMouseCapture(false);
@@ -141,10 +150,18 @@ void MouseDispatcher::LeaveForm() {
     }
 }
 
+void MouseDispatcher::CaptureLost() {
+    captured_ = nullptr;
+    leftPressed_ = nullptr;
+    buttonsDown_ = 0;
+    pressWasDouble_ = false;
+}
+
 void MouseDispatcher::Forget(Control* control) {
     hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(),
                                   [&](Control* c) { return IsWithin(c, control) && c != &form_; }),
                    hovered_.end());
+    if (leftPressed_ && IsWithin(leftPressed_, control) && leftPressed_ != &form_) leftPressed_ = nullptr;
     if (captured_ && IsWithin(captured_, control) && captured_ != &form_) {
         captured_ = nullptr;
         buttonsDown_ = 0;

@@ -16,11 +16,13 @@ class WriteLog : public platform::Registry {
                              platform::RegValue& out) override {
         return inner_.Read(key, name, view64, out);
     }
-    bool WriteDword(const std::string& key, const std::string& name, std::uint32_t value) override {
+    platform::RegWriteResult WriteDword(const std::string& key, const std::string& name,
+                                        std::uint32_t value) override {
         entries.push_back(name + "=" + std::to_string(value));
         return inner_.WriteDword(key, name, value);
     }
-    bool WriteString(const std::string& key, const std::string& name, const std::string& value) override {
+    platform::RegWriteResult WriteString(const std::string& key, const std::string& name,
+                                         const std::string& value) override {
         entries.push_back(name + "=" + value);
         return inner_.WriteString(key, name, value);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,51 @@ TEST_F(PictureButtonsTest, ARightPressDuringAHeldLeftPressIsIgnored) {
     Up(p);  // the left release: the framework's click, as a left click
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(runs[0].left);
+}
+
+// A left release runs the action only after a left press that the same picture took, also when its press
+// handler ignored that press (the latch was set); the release clears the latch in every case.
+TEST_F(PictureButtonsTest, ALeftReleaseClicksOnlyAfterALeftPressOnTheSamePicture) {
+    struct Case {
+        const char* before;  // what came before the left release over Image150
+        std::function<void(ui::Point target, ui::Point other)> run;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"nothing: the press went to a window that was in front", [](ui::Point, ui::Point) {}, false},
+        {"a right click on another picture",
+         [this](ui::Point, ui::Point other) { ClickAt(other, ui::MouseButton::Right); }, false},
+        {"a right click on the same picture",
+         [this](ui::Point target, ui::Point) { ClickAt(target, ui::MouseButton::Right); }, false},
+        {"a left press on another picture, hidden while held",
+         [this](ui::Point, ui::Point other) {
+             Down(other);
+             Ctl("Image2").SetVisible(false);
+         },
+         false},
+        {"a left press on the same picture that its handler ignored",
+         [this](ui::Point target, ui::Point) {
+             form->ClickLatch = 1;
+             Down(target);
+         },
+         true},
+        {"a left press on the same picture", [this](ui::Point target, ui::Point) { Down(target); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        StartAndLayOut();
+        form->Show();
+        runs.clear();
+        Record("Image150");
+        const ui::Point other = Over("Image2");
+        const ui::Point target = Over("Image150");
+        c.run(target, other);
+        runs.clear();  // what a right press ran itself
+        form->Mouse().Move(target, {});
+        Up(target);
+        EXPECT_EQ(runs.size(), c.clicks ? 1u : 0u);
+        EXPECT_EQ(form->ClickLatch, 0);
+    }
 }
 
 TEST_F(PictureButtonsTest, AMiddlePressDoesNothingAndItsReleaseClearsTheLatch) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fakes/FakeSystem.h"
 #include "fakes/InMemoryRegistry.h"
 #include "shell/SettingsStore.h"
@@ -43,8 +46,24 @@ TEST_F(SettingsStoreTest, AFailedWriteRaisesTheErrorThatNamesTheValue) {
         FAIL() << "no error";
     } catch (const RegistryWriteError& e) {
         EXPECT_STREQ(e.what(), "Failed to set data for value \"InNewTab\"");
+        EXPECT_EQ(e.Reason(), "Access is denied.");
     }
     EXPECT_FALSE(registry.Has("k", "InNewTab"));
+}
+
+TEST_F(SettingsStoreTest, WhileFailedWritesAreSkippedOnlyTheFirstIsReportedAndNothingRaises) {
+    registry.deniedKeys.insert("k");
+    std::vector<std::string> reported;
+    {
+        FailedWritesSkipped skipped([&](const RegistryWriteError& e) { reported.push_back(e.what()); });
+        EXPECT_FALSE(RegWriteInteger("k", "InNewTab", 1));
+        EXPECT_FALSE(RegWriteString("k", "Time", "all"));
+        EXPECT_TRUE(RegWriteInteger("other", "InNewTab", 1));
+    }
+    EXPECT_EQ(reported, std::vector<std::string>{"Failed to set data for value \"InNewTab\""});
+    EXPECT_FALSE(registry.Has("k", "Time"));
+    EXPECT_EQ(registry.Int("other", "InNewTab"), 1);
+    EXPECT_THROW(RegWriteString("k", "Time", "all"), RegistryWriteError);  // skipped no longer
 }
 
 }  // namespace

@@ -157,15 +157,60 @@ TEST_F(StartupTest, UnreadableValuesTakeTheFailurePaths) {
     EXPECT_EQ(registry.Int(kKey, "Settings"), 1);
 }
 
-TEST_F(StartupTest, AFailedWriteEndsTheCreationHandlerWithAnErrorBox) {
-    registry.deniedKeys.insert(testing::InMemoryRegistry::Lower(kKey));
-    Start();
-    // The screen size and the day counter were stored; the first default failed and nothing after it ran.
-    EXPECT_EQ(backing.errors, std::vector<std::string>{"Failed to set data for value \"SearchResults\""});
-    EXPECT_TRUE(registry.Has(kProduct, "datecount"));
-    EXPECT_TRUE(system.opened.empty());
-    EXPECT_EQ(form->Width(), 1453);  // not sized
-    EXPECT_EQ(form->Edit3->Text(), "Selvane");
+// A profile whose keys can be read but take no values: one error box says so, and the start goes on as a
+// first start does, storing nothing; a write after the start fails with the standard error box.
+TEST_F(StartupTest, KeysThatCannotBeWrittenAreReportedOnceAndTheStartGoesOn) {
+    struct Case {
+        const char* denied;
+        std::vector<std::string> deniedKeys;
+        const char* firstFailure;
+    };
+    const Case cases[] = {
+        {"the settings key", {kKey}, "SearchResults"},
+        {"the product key and the settings key", {kProduct, kKey}, "ScreenWidth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.denied);
+        registry.values.clear();
+        registry.writes.clear();
+        backing.errors.clear();
+        system.opened.clear();
+        system.files = {"1-readme.txt"};
+        registry.deniedKeys.clear();
+        for (const std::string& key : c.deniedKeys)
+            registry.deniedKeys.insert(testing::InMemoryRegistry::Lower(key));
+        system.screenHeight = 1081;
+        StartAndLayOut();
+
+        ASSERT_EQ(backing.errors.size(), 1u);
+        EXPECT_NE(backing.errors[0].find("cannot save its settings"), std::string::npos) << backing.errors[0];
+        EXPECT_NE(backing.errors[0].find("Failed to set data for value \"" + std::string(c.firstFailure) +
+                                         "\": Access is denied.\n"),
+                  std::string::npos)
+            << backing.errors[0];
+        for (const std::string& key : c.deniedKeys) EXPECT_FALSE(registry.Has(key, "SettingsChanged"));
+        // The first-run pages, and not the periodic page for a day counter that could not be stored.
+        EXPECT_EQ(system.opened,
+                  (std::vector<std::string>{"1-readme.txt", AddressFromNumberLists(kFirstRunPage)}));
+        // Sized, hinted and laid out as any first start.
+        EXPECT_EQ(form->Width(), 663);
+        EXPECT_EQ(form->Height(), 657);
+        EXPECT_TRUE(form->CheckBox2->Checked());
+        EXPECT_TRUE(Ctl("Image1").ShowHint());
+        EXPECT_EQ(form->placement, ui::Placement::Designed);
+        EXPECT_EQ(form->Panel1->Height(), 440);
+        EXPECT_EQ(form->GroupBox3->Top(), 427);
+        EXPECT_TRUE(Ctl("GroupBox24").Visible());
+        EXPECT_FALSE(Ctl("GroupBox27").Visible());
+        EXPECT_EQ(icon->Left(), 1856);
+        EXPECT_EQ(icon->Top(), 508);
+        EXPECT_TRUE(form->Timer2.Enabled());
+
+        // After the start an option that cannot be stored says so in the standard error box.
+        backing.errors.clear();
+        ui::Dispatch([&] { form->CheckBox1->SetChecked(true); });
+        EXPECT_EQ(backing.errors, std::vector<std::string>{"Failed to set data for value \"InNewTab\""});
+    }
 }
 
 TEST(ExePath, SplitsFolderAndBaseName) {

@@ -11,10 +11,12 @@
 namespace selvane::ui {
 namespace {
 
-// A form with one picture at (10, 10) 32x32 and a group of three radio buttons; every event is logged.
+// A form with one picture at (10, 10) 32x32, a second one at (50, 10) and a group of three radio buttons;
+// every event of the first picture is logged.
 struct Fixture {
     Form form{"F"};
     Image& pic = form.Add<Image>("Pic", nullptr);
+    Image& pic2 = form.Add<Image>("Pic2", nullptr);
     Panel& group = form.Add<Panel>("Group", nullptr);
     RadioButton& a = form.Add<RadioButton>("A", &group);
     RadioButton& b = form.Add<RadioButton>("B", &group);
@@ -26,6 +28,7 @@ struct Fixture {
         form.SetBounds(0, 0, 300, 300);
         form.Show();
         pic.SetBounds(10, 10, 32, 32);
+        pic2.SetBounds(50, 10, 32, 32);
         group.SetBounds(100, 0, 100, 100);
         other.SetBounds(200, 0, 100, 100);
         pic.OnMouseDown = [&](Control&, MouseButton button, ShiftState s, int, int) {
@@ -95,6 +98,36 @@ TEST(MouseDispatcher, GesturesGiveTheEventsInTheFrameworkOrder) {
              f.Down(20, 20);
              f.Down(250, 250, MouseButton::Right);
              f.Up(250, 250, MouseButton::Right);
+             f.Up(20, 20);
+         }},
+        // A release clicks only after a left press that the same control took.
+        {"left release whose press the form never saw", {"up"}, [](Fixture& f) { f.Up(20, 20); }},
+        {"left release after a right click",
+         {"down-R", "up", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20, MouseButton::Right);
+             f.Up(20, 20, MouseButton::Right);
+             f.Up(20, 20);
+         }},
+        {"left release while a right press is held",
+         {"down-R", "up", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20, MouseButton::Right);
+             f.Up(20, 20);
+             f.Up(20, 20, MouseButton::Right);
+         }},
+        {"left release after another window took the mouse from a held left press",
+         {"down-L", "up"},
+         [](Fixture& f) {
+             f.Down(20, 20);
+             f.form.Mouse().CaptureLost();
+             f.Up(20, 20);
+         }},
+        {"left release after a left press on another control that was hidden while held",
+         {"up"},
+         [](Fixture& f) {
+             f.Down(60, 20);
+             f.pic2.SetVisible(false);
              f.Up(20, 20);
          }},
     };

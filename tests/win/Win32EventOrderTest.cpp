@@ -127,6 +127,35 @@ TEST(Win32EventOrder, RealInputGivesTheFrameworksSequence) {
          },
          nullptr,
          {"down-L", "up-L"}},
+        // The press went to a window that was in front and closed on it (another program's popup menu).
+        {"left release whose press the window never saw",
+         [](WindowFixture&) { SendMouse(MOUSEEVENTF_LEFTUP); },
+         nullptr,
+         {"up-L"}},
+        {"left press whose mouse another window took before the release",
+         [](WindowFixture& f) {
+             SendMouse(MOUSEEVENTF_LEFTDOWN);
+             PumpUntil([&] { return !f.log.empty(); });
+             HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+             SetCapture(other);
+             // Where Wine routes the real release is not this test's question; the window gets one.
+             SendMouse(MOUSEEVENTF_LEFTUP);
+             Settle();
+             DestroyWindow(other);
+             if (f.log.empty() || f.log.back() != "up-L")
+                 PostMessageW(f.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(20 + 100, 20 + 100));
+         },
+         nullptr,
+         {"down-L", "up-L"}},
+        {"left release after a right click",
+         [](WindowFixture&) {
+             SendMouse(MOUSEEVENTF_RIGHTDOWN);
+             SendMouse(MOUSEEVENTF_RIGHTUP);
+             SendMouse(MOUSEEVENTF_LEFTUP);
+         },
+         nullptr,
+         {"down-R", "up-R", "up-L"}},
         {"double click while the first click's handler blocks 400 ms",
          [](WindowFixture&) {
              for (int i = 0; i < 2; ++i) {

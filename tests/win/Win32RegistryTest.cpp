@@ -142,7 +142,11 @@ void SetKeyDacl(const std::string& key, bool denySetValue) {
 TEST_F(RegistryStore, AWriteThatTheKeysDaclDeniesRaisesTheErrorNamingTheValue) {
     RegWriteInteger(key, "SearchResults", 100);
     SetKeyDacl(key, true);
-    EXPECT_FALSE(registry.WriteDword(key, "SearchResults", 200));
+    const platform::RegWriteResult refused = registry.WriteDword(key, "SearchResults", 200);
+    EXPECT_FALSE(refused);
+    // The system's words, without the line break they end with.
+    EXPECT_NE(refused.reason.find("ccess"), std::string::npos) << refused.reason;
+    EXPECT_EQ(refused.reason.find_first_of("\r\n"), std::string::npos) << refused.reason;
     EXPECT_FALSE(registry.WriteString(key, "Time", "all"));
     try {
         RegWriteInteger(key, "SearchResults", 200);

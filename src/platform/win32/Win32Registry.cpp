@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/win32/Handles.h"
@@ -25,12 +26,27 @@ std::string TextOf(const std::vector<BYTE>& data) {
     return Narrow(text);
 }
 
-bool Write(const std::string& key, const std::string& name, DWORD type, const BYTE* data, DWORD size) {
+// The system's own words for an error, without the line break it ends them with.
+std::string ReasonOf(LSTATUS error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason(text ? text : L"", length);
+    LocalFree(text);
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
+        reason.pop_back();
+    return reason.empty() ? "error " + std::to_string(error) : Narrow(reason);
+}
+
+RegWriteResult Write(const std::string& key, const std::string& name, DWORD type, const BYTE* data,
+                     DWORD size) {
     UniqueHkey hkey;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, Widen(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS, nullptr, hkey.Put(), nullptr) != ERROR_SUCCESS)
-        return false;
-    return RegSetValueExW(hkey.Get(), Widen(name).c_str(), 0, type, data, size) == ERROR_SUCCESS;
+    LSTATUS error = RegCreateKeyExW(HKEY_CURRENT_USER, Widen(key).c_str(), 0, nullptr,
+                                    REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, hkey.Put(), nullptr);
+    if (error == ERROR_SUCCESS) error = RegSetValueExW(hkey.Get(), Widen(name).c_str(), 0, type, data, size);
+    if (error == ERROR_SUCCESS) return {};
+    return {false, ReasonOf(error)};
 }
 
 }  // namespace
@@ -76,12 +92,14 @@ RegStatus Win32Registry::Read(const std::string& key, const std::string& name, b
     return RegStatus::Ok;
 }
 
-bool Win32Registry::WriteDword(const std::string& key, const std::string& name, std::uint32_t value) {
+RegWriteResult Win32Registry::WriteDword(const std::string& key, const std::string& name,
+                                         std::uint32_t value) {
     DWORD data = value;
     return Write(key, name, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
 }
 
-bool Win32Registry::WriteString(const std::string& key, const std::string& name, const std::string& value) {
+RegWriteResult Win32Registry::WriteString(const std::string& key, const std::string& name,
+                                          const std::string& value) {
     std::wstring wide = Widen(value);
     return Write(key, name, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
                  static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));

@@ -7,8 +7,9 @@ namespace selvane::platform::win32 {
 class Win32Registry : public Registry {
   public:
     RegStatus Read(const std::string& key, const std::string& name, bool view64, RegValue& out) override;
-    bool WriteDword(const std::string& key, const std::string& name, std::uint32_t value) override;
-    bool WriteString(const std::string& key, const std::string& name, const std::string& value) override;
+    RegWriteResult WriteDword(const std::string& key, const std::string& name, std::uint32_t value) override;
+    RegWriteResult WriteString(const std::string& key, const std::string& name,
+                               const std::string& value) override;
 };
 
 }  // namespace selvane::platform::win32

@@ -296,6 +296,10 @@ LRESULT Win32FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!form_.Mouse().Captured()) form_.Mouse().LeaveForm();
             UpdateHint();
             return 0;
+        case WM_CAPTURECHANGED:
+            // The mouse went to another window (or was released): no later release here ends the press.
+            if (reinterpret_cast<HWND>(lParam) != hwnd) form_.Mouse().CaptureLost();
+            return 0;
         case WM_MOUSEACTIVATE:
             // The extended style alone does not keep a click from activating the window (Wine answers
             // MA_ACTIVATE for it): say so explicitly, so the application in front keeps its selection.

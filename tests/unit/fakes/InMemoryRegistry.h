@@ -18,25 +18,27 @@ class InMemoryRegistry : public platform::Registry {
         out = it->second;
         return platform::RegStatus::Ok;
     }
-    bool WriteDword(const std::string& key, const std::string& name, std::uint32_t value) override {
-        if (deniedKeys.count(Lower(key))) return false;
+    platform::RegWriteResult WriteDword(const std::string& key, const std::string& name,
+                                        std::uint32_t value) override {
+        if (deniedKeys.count(Lower(key))) return kDenied;
         platform::RegValue v;
         v.type = platform::RegValue::Type::Dword;
         v.dword = value;
         v.size = 4;
         values[{Lower(key), name}] = v;
         writes.push_back(name);
-        return true;
+        return {};
     }
-    bool WriteString(const std::string& key, const std::string& name, const std::string& value) override {
-        if (deniedKeys.count(Lower(key))) return false;
+    platform::RegWriteResult WriteString(const std::string& key, const std::string& name,
+                                         const std::string& value) override {
+        if (deniedKeys.count(Lower(key))) return kDenied;
         platform::RegValue v;
         v.type = platform::RegValue::Type::String;
         v.text = value;
         v.size = static_cast<std::uint32_t>(value.size() + 1);
         values[{Lower(key), name}] = v;
         writes.push_back(name);
-        return true;
+        return {};
     }
 
     // Registry keys are case-insensitive, and a trailing backslash names the same key.
@@ -57,8 +59,9 @@ class InMemoryRegistry : public platform::Registry {
     }
 
     std::map<std::pair<std::string, std::string>, platform::RegValue> values;
-    std::set<std::string> deniedKeys;  // lower case
-    std::vector<std::string> writes;   // value names in the order written
+    std::set<std::string> deniedKeys;  // lower case; readable, but every write fails as the system says
+    const platform::RegWriteResult kDenied{false, "Access is denied."};
+    std::vector<std::string> writes;  // value names in the order written
 };
 
 }  // namespace selvane::testing
