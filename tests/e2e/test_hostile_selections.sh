@@ -5,7 +5,7 @@
 . "$(dirname "$0")/services_lib.sh"
 
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
-METAGER_PICTURE=$(row_picture 0 254 185)  # Image155 in "Meta Search Engines"
+METAGER_PICTURE=$(place Image155)  # in "Meta Search Engines"
 METAGER=https://metager.org/meta/meta.ger3?eingabe=
 ADDRESS_UNITS=704  # the longest address the shell path opens
 TAIL='&lr=lang_us&hl=us&num=100'
