@@ -1,6 +1,6 @@
-# Where the service pictures and the options they depend on stand in the main window, the hosts of the
-# services, and pressing a picture and checking what reached the browser. Sourced after lib.sh by the
-# scripts that press service pictures (the service sweep, the search row and the translation tests).
+# The hosts of the services, a few places named in other terms than a control's name (the table of places
+# is tests/e2e/window_places.sh), and pressing a picture and checking what reached the browser. Sourced
+# after lib.sh by the scripts that press service pictures.
 
 # --- hosts (scheme and host of each service, as configured) -----------------------------------------------
 GOOGLE=https://www.google.com

@@ -9,7 +9,7 @@ START_WAIT=600   # the start of the emulated program, until its window shows
 PRESS_WAIT=180   # a press, until its address reaches the recorder
 # The emulated program sets the clipboard after its Enter much more slowly than a native one: a few clipboard
 # calls, each through the emulator and the wineserver.
-PUT_BACK_MARGIN=10
+PUT_BACK_MARGIN=5
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
 FIRST_RUN_PAGE=https://www.selvane.org/welcome/firststart.html
 S='Größe 1'
