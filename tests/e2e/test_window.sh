@@ -2,7 +2,6 @@
 # drags it, double clicks shrink it to 37 by 37 and back, the settings picture widens it, auto-hide collapses
 # it to the icon window and back, and the tray menu's "About", "Homepage" and "Exit" work.
 . "$(dirname "$0")/lib.sh"
-register_recorder
 notepad_start 'some text'
 selvane_start Selvane.exe
 wait_main_window
