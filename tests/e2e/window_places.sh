@@ -239,10 +239,14 @@ EOF
 SCREEN_W=1920 SCREEN_H=1080
 
 declare -gA PLACE_KIND=() PLACE_PARENT=() PLACE_BOX=() PLACE_FONT=()
-while read -r name kind parent left top width height font; do
-  PLACE_KIND[$name]=$kind PLACE_PARENT[$name]=$parent PLACE_BOX[$name]="$left $top $width $height"
-  PLACE_FONT[$name]=${font:-}
-done <<<"$WINDOW_PLACES"
+place_read_table() {
+  local name kind parent left top width height font
+  while read -r name kind parent left top width height font; do
+    PLACE_KIND[$name]=$kind PLACE_PARENT[$name]=$parent PLACE_BOX[$name]="$left $top $width $height"
+    PLACE_FONT[$name]=${font:-}
+  done <<<"$WINDOW_PLACES"
+}
+place_read_table
 
 place_known() { [ -n "${PLACE_KIND[$1]+set}" ] || { echo "no control $1 in tests/e2e/window_places.sh" >&2; return 1; }; }
 
