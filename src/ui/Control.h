@@ -89,7 +89,6 @@ class Control {
     void SetHint(std::string v);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v);
-    const Font& GetFont() const { return font_; }
     void SetFont(Font f);
     Font EffectiveFont() const;  // its own, else its parent's
     Colour GetColour() const { return colour_; }

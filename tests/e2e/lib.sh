@@ -10,6 +10,7 @@ e2e_command_failed() { [ "$BASH_SUBSHELL" -ne 0 ] || echo "FAIL: $2 line $3: [$4
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$E2E_HERE/../../scripts/wine-env"
+. "$E2E_HERE/window_places.sh"
 : "${SELVANE_BUILD:?}" "${SELVANE_TEST_ROOT:?}" "${WINEPREFIX:?}" "${DISPLAY:?}"
 export WINEPREFIX DISPLAY
 
@@ -195,8 +196,7 @@ expect_defaults() {  # key
   expect_reg "$key" ShowHint dword:1
 }
 
-# Checks that the main window is $1 by 657 and centred on the screen (Xvfb's, as scripts/test starts it).
-SCREEN_W=1920 SCREEN_H=1080
+# Checks that the main window is $1 by 657 and centred on the screen (SCREEN_W x SCREEN_H).
 expect_centred() {  # width
   local x y w h want_x=$(((SCREEN_W - $1) / 2)) want_y=$(((SCREEN_H - 657) / 2))
   read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$want_x $want_y $1 657")
@@ -233,25 +233,43 @@ main_to_screen() {
   echo "$((x + $1)) $((y + $2))"
 }
 
-# A control's place in the main window is the sum of its Left/Top and those of its parents, plus the
-# client offset of each group box on the way: 2 to the right, and below its caption 6/5 of its font's
-# height + 1 (the widget layer's rule). Aim at the middle of a control: it forgives a pixel.
-PANEL1_X=6 PANEL1_Y=25            # Panel1, the picture column
-ROW_DX=2 ROW_DY=14                # the rows of pictures (group boxes in the default font, 11 pixels)
-SETTINGS_DX=2 SETTINGS_DY=20      # the settings column's group boxes (Arial, 16 pixels)
+# The window's controls are aimed at by name: `place NAME` (tests/e2e/window_places.sh).
 
 # --- input and screen ------------------------------------------------------------------------------------
 
-# Clicks button $3 (default 1, left) at screen (X, Y). The pointer first moves to a neighbouring pixel, as
-# a move back onto the same pixel sends no mouse-move message.
+# The X id of the window under the pointer (without a window manager, Wine's top-level window itself).
+pointer_window_id() {
+  local X Y WINDOW SCREEN
+  eval "$(xdotool getmouselocation --shell)"
+  echo "$WINDOW"
+}
+
+# Succeeds when the X window $1 is one of the last started Selvane's: its main window, a hint of its own,
+# its icon window (Wine gives each the process id of the program that made it).
+selvane_window() {
+  [ -n "$1" ] || return 1
+  [ "$1" == "${MAIN_WINDOW:-}" ] || [ "$(xdotool getwindowpid "$1" 2>/dev/null)" == "${SELVANE_PID:-}" ]
+}
+
+# Moves the pointer onto screen (X, Y) from a neighbouring pixel (a move back onto the same pixel sends no
+# mouse-move message) and sets PRESS_UNDER to the X id of the window under it when it has come to rest,
+# the window that the button pressed next goes to.
+pointer_onto() {
+  local x=$1 y=$2
+  xdotool mousemove $((x + 1)) $((y + 1)) sleep 0.05 mousemove "$x" "$y" sleep 0.1
+  PRESS_UNDER=$(pointer_window_id)
+}
+
+# Clicks button $3 (default 1, left) at screen (X, Y).
 click_at() {
-  local x=$1 y=$2 button=${3:-1}
-  xdotool mousemove $((x + 1)) $((y + 1)) sleep 0.05 mousemove "$x" "$y" sleep 0.1 click "$button"
+  pointer_onto "$1" "$2"
+  xdotool click "${3:-1}"
 }
 
 press_at() {  # button held down at (X, Y), for a right press that acts at the press
-  local x=$1 y=$2 button=${3:-1}
-  xdotool mousemove $((x + 1)) $((y + 1)) sleep 0.05 mousemove "$x" "$y" sleep 0.1 mousedown "$button" sleep 0.1 mouseup "$button"
+  local button=${3:-1}
+  pointer_onto "$1" "$2"
+  xdotool mousedown "$button" sleep 0.1 mouseup "$button"
 }
 
 # Clicks the point (X, Y) of the main window's client area.

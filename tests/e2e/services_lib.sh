@@ -1,6 +1,6 @@
-# Where the service pictures and the options they depend on stand in the main window, the hosts of the
-# services, and pressing a picture and checking what reached the browser. Sourced after lib.sh by the
-# scripts that press service pictures (the service sweep, the search row and the translation tests).
+# The hosts of the services, a few places named in other terms than a control's name (the table of places
+# is tests/e2e/window_places.sh), and pressing a picture and checking what reached the browser. Sourced
+# after lib.sh by the scripts that press service pictures.
 
 # --- hosts (scheme and host of each service, as configured) -----------------------------------------------
 GOOGLE=https://www.google.com
@@ -11,41 +11,28 @@ BING=https://www.bing.com
 DEEPL=https://www.deepl.com
 GOOGLE_QUERY='/?gfe_rd=cr&gws_rd=cr#q='
 
-# --- places ----------------------------------------------------------------------------------------------
-# Client offsets of the group boxes: those of the rows and of the settings column are lib.sh's; the lower
-# area GroupBox3 and its translation sets have Arial, 19 pixels: 2 to the right, 19 * 6/5 + 1 down.
-LOWER_DX=2 LOWER_DY=23
-LOWER_LEFT=3 LOWER_TOP=427  # GroupBox3 after the layout step
+# --- places (tests/e2e/window_places.sh) -------------------------------------------------------------
+# A picture is aimed at by its name: `place Image155`. These helpers name places in other terms.
 
-# Centre of the 32 x 32 picture at Left $3 of the row group box at ($1, $2) of Panel1.
-row_picture() { echo "$((PANEL1_X + $1 + ROW_DX + $3 + 16)) $((PANEL1_Y + $2 + ROW_DY + 1 + 16))"; }
+# Centre of the 71 x 71 picture of slot $1 (1 to 8) of the translation set shown at the top left of
+# GroupBox3: every set stands where the English set's pictures (Image84 ... Image91) stand.
+set_picture() { place "Image$((83 + $1))"; }
 
-# Centre of the 71 x 71 picture of slot $1 (1 to 8) of the translation set shown at (0, 0) of GroupBox3.
-set_picture() {
-  local lefts=(1 73 145 218) slot=$(($1 - 1))
-  echo "$((LOWER_LEFT + LOWER_DX + LOWER_DX + lefts[slot % 4] + 35)) $((LOWER_TOP + LOWER_DY + LOWER_DY + (slot < 4 ? 1 : 74) + 35))"
-}
-
-# The radio circle of a "Translation to" button, by caption (GroupBox18 at (14, 166) of GroupBox3; in
-# Arial, 11 pixels, its offset is that of the rows).
+# The radio circle of a "Translation to" button, by caption.
 language_button() {
-  local left top
   case $1 in
-    English) left=1 top=-4 ;; Germany) left=61 top=-4 ;; Spanish) left=131 top=-4 ;; Rusian) left=205 top=-4 ;;
-    Dutch) left=1 top=12 ;; French) left=61 top=12 ;; Italiaans) left=131 top=12 ;; China) left=205 top=12 ;;
+    English) place RadioButton14 ;; Germany) place RadioButton15 ;; Spanish) place RadioButton18 ;;
+    Rusian) place Rusian ;; Dutch) place RadioButton16 ;; French) place RadioButton17 ;;
+    Italiaans) place RadioButton19 ;; China) place RadioButton20 ;;
     *) fail "no language button $1" ;;
   esac
-  echo "$((LOWER_LEFT + LOWER_DX + 14 + ROW_DX + left + 7)) $((LOWER_TOP + LOWER_DY + 166 + ROW_DY + top + 9))"
 }
 
-# Button10 and Button11 (16 x 35 at (-5, 330) and (-5, 392) of Panel1; Panel1 clips their left part).
-row_button() { echo "$((PANEL1_X + 5)) $((PANEL1_Y + $1 + 17))"; }
-BUTTON10=$(row_button 330) BUTTON11=$(row_button 392)
+BUTTON10=$(place Button10) BUTTON11=$(place Button11)
 
-# "Select Text > Do a Translation" (GroupBox1 "Settings" at (315, 0)) and "1 Week" (Panel2 at (46, 7) of
-# "Search by Date" at (315, 254)): the radio circle of each.
-TRANSLATION_MODE="$((315 + SETTINGS_DX + 119 + 7)) $((0 + SETTINGS_DY + 25 + 9))"
-ONE_WEEK="$((315 + SETTINGS_DX + 46 + 175 + 7)) $((254 + SETTINGS_DY + 7 + 10))"
+# "Select Text > Do a Translation" and "1 Week": the radio circle of each.
+TRANSLATION_MODE=$(place RadioButton2)
+ONE_WEEK=$(place RadioButton5)
 
 # --- input -----------------------------------------------------------------------------------------------
 
@@ -148,21 +135,19 @@ pointer_window() {
 }
 MISMATCHES=()
 
-# The X id of the window under the pointer (without a window manager, Wine's top-level window itself).
-pointer_window_id() {
-  local X Y WINDOW SCREEN
-  eval "$(xdotool getmouselocation --shell)"
-  echo "$WINDOW"
-}
+# The name of the X window $1, or its id when it has none.
+window_label() { local label; label=$(xdotool getwindowname "$1" 2>/dev/null) && [ -n "$label" ] || label="window $1"; echo "[$label]"; }
 
 # Presses the picture $1 ("X Y") with button $2 and waits for the next address the recorder receives;
 # compares it with $3 and records a mismatch under the picture name $4. Prints nothing on success.
 # A press that opens nothing is made once more only when it did not reach Selvane: the window under the
-# pointer at the press was another one (a hint, a window that came up over it), or the traces show that
-# the press never became a button message of its thread (press_fate: lost between X and Wine's queue);
-# or when Selvane did its part and Wine could not start the browser (no-start). Any other press that
-# opened nothing is a mismatch, with what the traces tell of it: Selvane took it and ignored it (a stuck
-# click latch looks the same), is still busy with it, or the browser it started wrote nothing.
+# pointer at the press was another program's (one that came up over the picture), or the pointer was over
+# the main window and the traces show that the press never became a button message of its thread
+# (press_fate lost or no-x: lost between X and Wine's queue); or when Selvane did its part and Wine could
+# not start the browser (no-start). Any other press that opened nothing is a mismatch, with what the
+# traces tell of it: Selvane took it and ignored it (a stuck click latch looks the same), is still busy
+# with it, the browser it started wrote nothing, or one of Selvane's own windows (a hint, the icon
+# window) stood under the pointer and took the press.
 # A press that did act, only late, is still caught by the sweep's count at the end: one address too many.
 # PRESS_WAIT: seconds a press has to bring its address (a program run under an emulator needs more).
 PRESS_LINE=
@@ -173,17 +158,24 @@ expect_address() {
   for attempt in 1 2; do
     traced=$(wc -l <"$E2E_DIR/selvane.out")
     press_main "$button" "$place"
-    under=$(pointer_window_id)
+    under=$PRESS_UNDER
     local end=$((SECONDS + PRESS_WAIT))
     while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
     [ "$(recorder_count)" -le "$before" ] || break
     fate=$(press_fate "$traced")
-    note "$name $button: nothing opened; under the pointer: $(pointer_window), in front: $(foreground_title -v); the press: $fate"
-    if [ "$under" == "$MAIN_WINDOW" ] && [[ ! $fate =~ ^(lost|no-x|no-start)$ ]]; then
+    note "$name $button: nothing opened; under the pointer at the press: $(window_label "$under"), now:" \
+      "$(pointer_window), in front: $(foreground_title -v); the press: $fate"
+    selvane_window "$under" || continue
+    [ "$fate" != no-start ] || continue
+    if [ "$under" == "$MAIN_WINDOW" ]; then
+      [[ ! $fate =~ ^(lost|no-x)$ ]] || continue
       MISMATCHES+=("$name $button: the press reached Selvane ($fate) and opened nothing, expected [$expected]")
-      PRESS_LINE=
-      return 1
+    else
+      [ "$fate" != lost ] || continue
+      MISMATCHES+=("$name $button: Selvane's own window $(window_label "$under") stood under the pointer at the press ($fate) and nothing opened, expected [$expected]")
     fi
+    PRESS_LINE=
+    return 1
   done
   if [ "$(recorder_count)" -le "$before" ]; then
     MISMATCHES+=("$name $button: nothing opened, expected [$expected]")
@@ -235,14 +227,22 @@ report_mismatches() {
 
 # With the browser-like window in front holding the selection $1 (browserlike_start), a left click on the
 # eTools picture copies the selection, selects the address field, pastes the address and presses Enter, and
-# puts the selection back on the clipboard. Waits at most $2 seconds (default 10) for the Enter and for the
-# clipboard. $3: the selection as the address holds it, escaped (default: $1).
-ETOOLS=$(row_picture 0 254 149)  # Image154 in "Meta Search Engines"
+# puts the selection back on the clipboard. Waits at most $2 seconds (default 10) for the Enter; the
+# selection must be back on the clipboard within the hand-off's own pause after the Enter (none) plus
+# PUT_BACK_MARGIN seconds, counted from the moment the Enter was seen. $3: the selection as the address
+# holds it, escaped (default: $1).
+ETOOLS=$(place Image154)  # in "Meta Search Engines"
+PUT_BACK_PAUSE_MS=0       # the eTools hand-off puts the selection back right after its Enter
+# What the harness needs beyond that pause: the 0.1 s poll of the browser's log and a Wine process start
+# (clipboard.exe, 0.1-0.2 s) per look at the clipboard.
+PUT_BACK_MARGIN=${PUT_BACK_MARGIN:-1}
 expect_keystroke_handoff() {
-  local selected=$1 t=${2:-10} in_address=${3:-$1} entered end
+  local selected=$1 t=${2:-10} in_address=${3:-$1} entered seen_ms end_ms now
   : >"$BROWSER_LOG"
   press_main left "$ETOOLS"
   wait_for "$t" grep -q '^enter ' "$BROWSER_LOG" || fail "no Enter reached the address field: $(cat "$BROWSER_LOG")"
+  seen_ms=$(date +%s%3N)
+  end_ms=$((seen_ms + PUT_BACK_PAUSE_MS + PUT_BACK_MARGIN * 1000))
   entered=$(grep '^enter ' "$BROWSER_LOG" | tail -1)
   entered=${entered#enter }
   [[ $entered == https://*"/searchSubmit.do?query=$in_address&country=web&language=all" ]] ||
@@ -251,9 +251,10 @@ expect_keystroke_handoff() {
   # The keys that came with Ctrl held, in order: C, L, V (Ctrl itself is logged as 0x11).
   expect_eq "$(grep ' ctrl$' "$BROWSER_LOG" | grep -v '^key 0x11' | cut -d' ' -f2 | paste -sd' ')" "0x43 0x4C 0x56" \
     "the Ctrl keys the field received"
-  # The selection goes back on the clipboard after the Enter.
-  end=$((SECONDS + t))
-  sleep 0.5
-  while [ "$(clipboard_text)" != "$selected" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
-  expect_eq "$(clipboard_text)" "$selected" "the clipboard after the hand-off"
+  # The selection goes back on the clipboard after the Enter, in time.
+  while now=$(clipboard_text) && [ "$now" != "$selected" ] && [ "$(date +%s%3N)" -lt "$end_ms" ]; do sleep 0.1; done
+  [ "$now" == "$selected" ] ||
+    fail "the clipboard holds [$now], not the selection, ${PUT_BACK_PAUSE_MS} ms + ${PUT_BACK_MARGIN} s after the Enter"
+  echo "ok: the selection was back on the clipboard (seen $(($(date +%s%3N) - seen_ms)) ms after the Enter;" \
+    "allowed ${PUT_BACK_PAUSE_MS} ms + ${PUT_BACK_MARGIN} s)"
 }

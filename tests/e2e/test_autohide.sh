@@ -4,7 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
-icon_x=$((1920 - 64)) icon_y=$((1080 / 2 - 32))
+icon_x=$((SCREEN_W - 64)) icon_y=$((SCREEN_H / 2 - 32))
 main_shown() { xdotool search --onlyvisible --name '^Form1$' >/dev/null; }
 icon_window() { for id in $(xdotool search --onlyvisible --pid "$SELVANE_PID" 2>/dev/null); do
   [ "$(window_geometry "$id" | cut -d' ' -f3,4)" == "124 65" ] && echo "$id"; done; true; }
@@ -13,8 +13,7 @@ selvane_start Selvane.exe
 wait_main_window
 sleep 0.5  # the layout step
 
-# "AutoHide" (CheckBox5 at (195, 51), 70 x 19, in "Settings" at (315, 0)).
-click_main $((315 + SETTINGS_DX + 195 + 30)) $((0 + SETTINGS_DY + 51 + 9))
+click_main $(place CheckBox5)  # "AutoHide"
 wait_reg "$SETTINGS_KEY" AutoHide dword:1
 wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Form1\$'" || fail "the main window did not collapse"
 icon=""

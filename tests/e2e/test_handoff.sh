@@ -10,8 +10,8 @@ wait_main_window
 sleep 0.5
 settled=$(recorder_count)  # the first run's page
 
-# Image155 (MetaGer): Left 185, Top 1, 32 x 32 in "Meta Search Engines" at (0, 254) of Panel1.
-click_main $((PANEL1_X + ROW_DX + 185 + 16)) $((PANEL1_Y + 254 + ROW_DY + 1 + 16))
+# Image155, the MetaGer picture.
+click_main $(place Image155)
 recorder_wait_lines $((settled + 1)) 10
 address=$(tail -1 "$RECORDER_LOG")
 address=${address#argc=1 }
@@ -30,7 +30,7 @@ expect_eq "$(clipboard_text)" "$selected" "notepad's selection after the hand-of
 notepad_retype 'say "hi" now'
 expect_eq "$(notepad_selection)" 'say "hi" now' "notepad's new selection"
 settled=$(recorder_count)
-click_main $((PANEL1_X + ROW_DX + 185 + 16)) $((PANEL1_Y + 254 + ROW_DY + 1 + 16))
+click_main $(place Image155)
 recorder_wait_lines $((settled + 1)) 10
 address=$(tail -1 "$RECORDER_LOG")
 [[ $address == "argc=1 https://"*"/meta/meta.ger3?eingabe=say %22hi%22 now" ]] ||

@@ -5,7 +5,7 @@
 . "$(dirname "$0")/services_lib.sh"
 
 S='solar panel'
-METAGER=$(row_picture 0 254 185)  # Image155 in "Meta Search Engines"
+METAGER=$(place Image155)  # in "Meta Search Engines"
 METAGER_QUERY=https://metager.org/meta/meta.ger3?eingabe=
 HOLD_MS=3000
 

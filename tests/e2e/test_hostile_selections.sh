@@ -8,12 +8,12 @@
 . "$(dirname "$0")/services_lib.sh"
 
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
-METAGER_PICTURE=$(row_picture 0 254 185)  # Image155 in "Meta Search Engines"
+METAGER_PICTURE=$(place Image155)  # in "Meta Search Engines"
 METAGER=https://metager.org/meta/meta.ger3?eingabe=
-DUCKDUCKGO_PICTURE=$(row_picture 0 132 5)  # Image149 in "Search in Search Engines"
-BAIDU_PICTURE=$(row_picture 0 132 257)     # Image148
-WIKIPEDIA_PICTURE=$(row_picture 0 315 5)   # Image13 in "Encyclopedia Engines Search"
-MERRIAM_PICTURE=$(row_picture 0 315 41)    # Image160
+DUCKDUCKGO_PICTURE=$(place Image149)  # in "Search in Search Engines"
+BAIDU_PICTURE=$(place Image148)
+WIKIPEDIA_PICTURE=$(place Image13)  # in "Encyclopedia Engines Search"
+MERRIAM_PICTURE=$(place Image160)
 BAIDU="$TRANSLATE/translate?hl=en&sl=zh-CN&u=https://www.baidu.com/s?wd="
 ADDRESS_UNITS=771  # the longest address the shell path opens under Wine
 TAIL='&lr=lang_us&hl=us&num=100'

@@ -5,8 +5,8 @@
 . "$(dirname "$0")/services_lib.sh"
 
 S='solar panel'
-DUCK_PICTURE=$(row_picture 0 132 5)  # Image149 in "Search in Search Engines"
-BING_PICTURE=$(row_picture 0 132 41) # Image14, Bing's own search for either button
+DUCK_PICTURE=$(place Image149)  # in "Search in Search Engines"
+BING_PICTURE=$(place Image14)  # Bing's own search for either button
 buttonup() { wine_run "$(win_path "$E2E_TOOLS/buttonup.exe")" Form1 "$@"; }
 
 notepad_start "$S"

@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/services_lib.sh"
 
-COPY_PICTURE="$((PANEL1_X + 0 + 16)) $((PANEL1_Y + 37 + 16))"  # Image28, at (0, 37) of Panel1
+COPY_PICTURE=$(place Image28)
 
 clipboard_sequence() { wine_run "$(win_path "$E2E_TOOLS/clipboard.exe")" seq 2>/dev/null; }
 

@@ -6,15 +6,14 @@
 
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
 S='solar panel'
-METAGER_PICTURE=$(row_picture 0 254 185)  # Image155 in "Meta Search Engines"
+METAGER_PICTURE=$(place Image155)  # in "Meta Search Engines"
 METAGER="https://metager.org/meta/meta.ger3?eingabe=$S"
-# The controls' middles: CheckBox4 and RadioButton22 of "Google Search Modus" (GroupBox19 at (315, 119)),
-# RadioButton37 of "Search by Extensions" (GroupBox29 at (315, 365)), CheckBox1 of "Search Results"
-# (GroupBox2, Arial 11, at (4, 2) of "Settings").
-EXACT_PHRASE="$((315 + SETTINGS_DX + 118 + 7)) $((119 + SETTINGS_DY + 2 + 11))"
-INTITLE="$((315 + SETTINGS_DX + 11 + 7)) $((119 + SETTINGS_DY + 22 + 11))"
-DOT_ORG="$((315 + SETTINGS_DX + 113 + 7)) $((365 + SETTINGS_DY + 1 + 11))"
-IN_NEW_TAB="$((315 + SETTINGS_DX + 4 + ROW_DX + 6 + 7)) $((0 + SETTINGS_DY + 2 + ROW_DY + 31 + 9))"
+# The boxes of "\"Phase\"" and "Intitle:" ("Google Search Modus"), ".org" ("Search by Extensions") and
+# "In New Tab" ("Search Results").
+EXACT_PHRASE=$(place CheckBox4)
+INTITLE=$(place RadioButton22)
+DOT_ORG=$(place RadioButton37)
+IN_NEW_TAB=$(place CheckBox1)
 QUERY="site:.org intitle:\"$S\""
 SEARCH="$GOOGLE$GOOGLE_QUERY$QUERY&lr=lang_us&hl=us&num=100&as_qdr=w1"
 

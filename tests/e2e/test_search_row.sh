@@ -7,9 +7,9 @@
 
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
 S='solar panel'
-G_NL=$(row_picture 0 71 41)          # Image3 in "Google Search"
-YOUTUBE=$(row_picture 0 193 5)       # Image20 in "Video Search"
-DOGPILE=$(row_picture 0 132 113)     # Image16 in "Search in Search Engines"
+G_NL=$(place Image3)        # in "Google Search"
+YOUTUBE=$(place Image20)    # in "Video Search"
+DOGPILE=$(place Image16)    # in "Search in Search Engines"
 DUTCH_SEARCH="$GOOGLE$GOOGLE_QUERY$S&lr=lang_nl&hl=nl&num=100"
 DUTCH_TRANSLATION="$TRANSLATE/#auto/nl/$S"
 

@@ -11,76 +11,76 @@ US='&lr=lang_us&hl=us&num='
 general() { echo "$GOOGLE$GOOGLE_QUERY$S${1}100"; }   # the right button's search: options as designed
 site() { echo "$GOOGLE$GOOGLE_QUERY""site:$1 $S&lr=lang_us&hl=us&num=100"; }
 
-# Picture | group box (Left Top in Panel1) | picture Left | left button | right button.
-# "same" = the one-click picture runs its own search for both buttons. An address ending in " +keys"
+# Picture | left button | right button; each picture is pressed where tests/e2e/window_places.sh places
+# it. "same" = the one-click picture runs its own search for both buttons. An address ending in " +keys"
 # is a page the picture pastes into; notepad must then hold the text after it.
 ROWS=$(cat <<EOF
-Image2|0 71|5|$GOOGLE$GOOGLE_QUERY$S&lr=lang_us&hl=us&num=100|$TRANSLATE/#auto/en/$S
-Image3|0 71|41|$GOOGLE$GOOGLE_QUERY$S&lr=lang_nl&hl=nl&num=100|$TRANSLATE/#auto/nl/$S
-Image4|0 71|77|$GOOGLE_DE$GOOGLE_QUERY$S&lr=lang_de&hl=de&num=100|$TRANSLATE/#auto/de/$S
-Image5|0 71|113|$GOOGLE$GOOGLE_QUERY$S&lr=lang_fr&hl=fr&num=100|$TRANSLATE/#auto/fr/$S
-Image7|0 71|149|$GOOGLE$GOOGLE_QUERY$S&lr=lang_it&hl=it&num=100|$TRANSLATE/#auto/it/$S
-Image8|0 71|185|$GOOGLE$GOOGLE_QUERY$S&lr=lang_es&hl=es&num=100|$TRANSLATE/#auto/es/$S
-Image9|0 71|221|$GOOGLE$GOOGLE_QUERY$S&lr=lang_ru&hl=ru&num=100|$TRANSLATE/#auto/ru/$S
-Image10|0 71|257|$GOOGLE$GOOGLE_QUERY$S&lr=lang_zh-CN&hl=zh-CN&num=100|$TRANSLATE/#auto/zh-CN/$S
-Image149|0 132|5|https://duckduckgo.com/?q=$S|$(general "$US")
-Image14|0 132|41|$BING/search?q=$S|same
-Image15|0 132|77|https://search.yahoo.com/search;?p=$S|same
-Image16|0 132|113|https://www.dogpile.com/ +keys $S\t\t\t\t$S\r\n|same
-Image17|0 132|149|https://swisscows.com/?query=$S|same
-Image18|0 132|185|https://yandex.com/search/?&text=$S|same
-Image19|0 132|221|https://www.startpage.com/ +keys $S$S\r\n|same
-Image148|0 132|257|$TRANSLATE/translate?hl=en&sl=zh-CN&u=https://www.baidu.com/s?wd=$S|$(general "$US")
-Image20|0 193|5|https://www.youtube.com/results?search_query=$S|same
-Image21|0 193|41|https://vimeo.com/search?q=$S|same
-Image156|0 193|77|$BING/videos/search?q=$S|$(general "$US")
-Image157|0 193|113|https://yandex.ru/video/search?text=$S&where=all|$(general "$US")
-Image169|150 193|0|$(site facebook.com)|$(general "$US")
-Image170|150 193|36|$(site x.com)|$(general "$US")
-Image171|150 193|71|$(site reddit.com)|$(general "$US")
-Image172|150 193|106|https://www.social-searcher.com/social-buzz/?q5=$S|$(general "$US")
-Image150|0 254|5|https://www.metacrawler.com/serp?q=$S|$(general "$US")
-Image151|0 254|41|https://www.entireweb.com/web?q=$S|$(general "$US")
-Image152|0 254|77|https://www.yippy.com/search?query=$S|$(general "$US")
-Image153|0 254|113|https://www.searchencrypt.com/search?eq=$S|$(general "$US")
-Image154|0 254|149|https://www.etools.ch/searchSubmit.do?query=$S&country=web&language=all|$(general "$US")
-Image155|0 254|185|https://metager.org/meta/meta.ger3?eingabe=$S|$(general "$US")
-Image158|0 254|221|https://gibiru.com/results.html?q=$S|$(general "$US")
-Image159|0 254|257|https://www.webcrawler.com/serp?q=$S|$(general "$US")
-Image13|0 315|5|https://en.wikipedia.org/wiki/$S|same
-Image160|0 315|41|https://www.merriam-webster.com/dictionary/$S|$(general "$US")
-Image161|0 315|77|https://reversedictionary.org/wordsfor/$S|$(general "$US")
-Image162|0 315|113|https://quillbot.com/ +keys $S$S\r\n|$(general "$US")
-Image163|0 315|149|$GOOGLE_PH/search?tbm=bks&q=$S&num=100|$(general "$US")
-Image164|0 315|185|https://relatedwords.org/relatedto/$S|$(general "$US")
-Image165|0 315|221|https://www.encyclo.co.uk/meaning-of-$S|$(general "$US")
-Image166|0 315|257|https://www.thefreedictionary.com/$S|$(general "$US")
-Image173|0 376|5|$(site download.cnet.com)|$(general "$US")
-Image174|0 376|41|$(site softpedia.com)|$(general "$US")
-Image175|0 376|77|$(site en.softonic.com)|$(general "$US")
-Image176|0 376|113|$(site software.informer.com)|$(general "$US")
-Image177|0 376|149|$(site sourceforge.net)|$(general "$US")
-Image178|0 376|185|$(site tucows.com)|$(general "$US")
-Image179|0 376|221|$(site majorgeeks.com)|$(general "$US")
-Image180|0 376|257|$(site freewarefiles.com)|$(general "$US")
+Image2|$GOOGLE$GOOGLE_QUERY$S&lr=lang_us&hl=us&num=100|$TRANSLATE/#auto/en/$S
+Image3|$GOOGLE$GOOGLE_QUERY$S&lr=lang_nl&hl=nl&num=100|$TRANSLATE/#auto/nl/$S
+Image4|$GOOGLE_DE$GOOGLE_QUERY$S&lr=lang_de&hl=de&num=100|$TRANSLATE/#auto/de/$S
+Image5|$GOOGLE$GOOGLE_QUERY$S&lr=lang_fr&hl=fr&num=100|$TRANSLATE/#auto/fr/$S
+Image7|$GOOGLE$GOOGLE_QUERY$S&lr=lang_it&hl=it&num=100|$TRANSLATE/#auto/it/$S
+Image8|$GOOGLE$GOOGLE_QUERY$S&lr=lang_es&hl=es&num=100|$TRANSLATE/#auto/es/$S
+Image9|$GOOGLE$GOOGLE_QUERY$S&lr=lang_ru&hl=ru&num=100|$TRANSLATE/#auto/ru/$S
+Image10|$GOOGLE$GOOGLE_QUERY$S&lr=lang_zh-CN&hl=zh-CN&num=100|$TRANSLATE/#auto/zh-CN/$S
+Image149|https://duckduckgo.com/?q=$S|$(general "$US")
+Image14|$BING/search?q=$S|same
+Image15|https://search.yahoo.com/search;?p=$S|same
+Image16|https://www.dogpile.com/ +keys $S\t\t\t\t$S\r\n|same
+Image17|https://swisscows.com/?query=$S|same
+Image18|https://yandex.com/search/?&text=$S|same
+Image19|https://www.startpage.com/ +keys $S$S\r\n|same
+Image148|$TRANSLATE/translate?hl=en&sl=zh-CN&u=https://www.baidu.com/s?wd=$S|$(general "$US")
+Image20|https://www.youtube.com/results?search_query=$S|same
+Image21|https://vimeo.com/search?q=$S|same
+Image156|$BING/videos/search?q=$S|$(general "$US")
+Image157|https://yandex.ru/video/search?text=$S&where=all|$(general "$US")
+Image169|$(site facebook.com)|$(general "$US")
+Image170|$(site x.com)|$(general "$US")
+Image171|$(site reddit.com)|$(general "$US")
+Image172|https://www.social-searcher.com/social-buzz/?q5=$S|$(general "$US")
+Image150|https://www.metacrawler.com/serp?q=$S|$(general "$US")
+Image151|https://www.entireweb.com/web?q=$S|$(general "$US")
+Image152|https://www.yippy.com/search?query=$S|$(general "$US")
+Image153|https://www.searchencrypt.com/search?eq=$S|$(general "$US")
+Image154|https://www.etools.ch/searchSubmit.do?query=$S&country=web&language=all|$(general "$US")
+Image155|https://metager.org/meta/meta.ger3?eingabe=$S|$(general "$US")
+Image158|https://gibiru.com/results.html?q=$S|$(general "$US")
+Image159|https://www.webcrawler.com/serp?q=$S|$(general "$US")
+Image13|https://en.wikipedia.org/wiki/$S|same
+Image160|https://www.merriam-webster.com/dictionary/$S|$(general "$US")
+Image161|https://reversedictionary.org/wordsfor/$S|$(general "$US")
+Image162|https://quillbot.com/ +keys $S$S\r\n|$(general "$US")
+Image163|$GOOGLE_PH/search?tbm=bks&q=$S&num=100|$(general "$US")
+Image164|https://relatedwords.org/relatedto/$S|$(general "$US")
+Image165|https://www.encyclo.co.uk/meaning-of-$S|$(general "$US")
+Image166|https://www.thefreedictionary.com/$S|$(general "$US")
+Image173|$(site download.cnet.com)|$(general "$US")
+Image174|$(site softpedia.com)|$(general "$US")
+Image175|$(site en.softonic.com)|$(general "$US")
+Image176|$(site software.informer.com)|$(general "$US")
+Image177|$(site sourceforge.net)|$(general "$US")
+Image178|$(site tucows.com)|$(general "$US")
+Image179|$(site majorgeeks.com)|$(general "$US")
+Image180|$(site freewarefiles.com)|$(general "$US")
 Button10
-Image182|0 315|5|https://en.wiktionary.org/w/index.php?search=$S|$(general "$US")
-Image183|0 315|41|https://www.lexico.com/search?filter=dictionary&query=$S|$(general "$US")
-Image184|0 315|77|https://www.lsikeywords.com/results?search-term=$S|$(general "$US")
-Image185|0 315|113|https://web.archive.org/web/*/$S|$(general "$US")
-Image186|0 315|149|https://www.whois.com/whois/$S|$(general "$US")
-Image187|0 315|185|https://instantdomainsearch.com/#search=$S|$(general "$US")
-Image188|0 315|221|https://www.expireddomains.net/domain-name-search/?q=$S&searchinit=1|$(general "$US")
-Image189|0 315|257|https://www.elsevier.com/search-results?query=$S|$(general "$US")
+Image182|https://en.wiktionary.org/w/index.php?search=$S|$(general "$US")
+Image183|https://www.lexico.com/search?filter=dictionary&query=$S|$(general "$US")
+Image184|https://www.lsikeywords.com/results?search-term=$S|$(general "$US")
+Image185|https://web.archive.org/web/*/$S|$(general "$US")
+Image186|https://www.whois.com/whois/$S|$(general "$US")
+Image187|https://instantdomainsearch.com/#search=$S|$(general "$US")
+Image188|https://www.expireddomains.net/domain-name-search/?q=$S&searchinit=1|$(general "$US")
+Image189|https://www.elsevier.com/search-results?query=$S|$(general "$US")
 Button11
-Image190|0 376|5|https://giphy.com/search/$S|$(general "$US")
-Image191|0 376|41|https://gifer.com/en/gifs/$S|$(general "$US")
-Image192|0 376|77|https://tenor.com/search/$S|$(general "$US")
-Image193|0 376|113|https://x.com/search?q=gifs $S|$(general "$US")
-Image194|0 376|149|https://www.tumblr.com/search/$S|$(general "$US")
-Image195|0 376|185|https://www.deviantart.com/search?q=$S|$(general "$US")
-Image196|0 376|221|$BING/images/search?q=$S gifs|$(general "$US")
-Image197|0 376|257|https://imgur.com/search?q=$S|$(general "$US")
+Image190|https://giphy.com/search/$S|$(general "$US")
+Image191|https://gifer.com/en/gifs/$S|$(general "$US")
+Image192|https://tenor.com/search/$S|$(general "$US")
+Image193|https://x.com/search?q=gifs $S|$(general "$US")
+Image194|https://www.tumblr.com/search/$S|$(general "$US")
+Image195|https://www.deviantart.com/search?q=$S|$(general "$US")
+Image196|$BING/images/search?q=$S gifs|$(general "$US")
+Image197|https://imgur.com/search?q=$S|$(general "$US")
 EOF
 )
 
@@ -108,7 +108,7 @@ check_press() {
   [ -n "$keys" ] || return 0
   expect_typed "$keys" "$S" "$name $button"
   # The paste left Selvane owning the clipboard; a copy in notepad then has to notify Selvane's window,
-  # whose thread may be in a pause of the next action (pending_clipboard_owner.sh). Hand the clipboard to
+  # whose thread may be in a pause of the next action (test_clipboard_owner.sh). Hand the clipboard to
   # a program that has ended, with a text that only a working copy replaces.
   clipboard_put 'stale clipboard'
 }
@@ -121,13 +121,12 @@ expect_reg "$PRODUCT_KEY\\Selvane" SearchResults dword:100
 expect_reg "$PRODUCT_KEY\\Selvane" Time sz:all
 
 start=$SECONDS
-while IFS="|" read -r -u 3 name box left leftAddress rightAddress; do
+while IFS="|" read -r -u 3 name leftAddress rightAddress; do
   case $name in
     Button10) click_option "$BUTTON10"; continue ;;
     Button11) click_option "$BUTTON11"; continue ;;
   esac
-  read -r boxLeft boxTop <<<"$box"
-  place=$(row_picture "$boxLeft" "$boxTop" "$left")
+  place=$(place "$name")
   [ "$rightAddress" != same ] || rightAddress=$leftAddress
   check_press "$name" "$place" left "$leftAddress"
   check_press "$name" "$place" right "$rightAddress"
@@ -151,7 +150,7 @@ while IFS="|" read -r -u 3 caption first target deepl yandex pons linguee online
   )
   for slot in 1 2 3 4 5 6 7 8; do
     name="Image$((first + slot - 1)) ($caption ${slot_names[slot - 1]})"
-    place=$(set_picture "$slot")
+    place=$(place "Image$((first + slot - 1))")
     check_press "$name" "$place" left "${addresses[slot - 1]}"
     check_press "$name" "$place" right "$(general "&lr=lang_$code&hl=$code&num=")"
   done

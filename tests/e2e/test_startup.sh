@@ -16,7 +16,7 @@ shot_main() {  # file [x y w h of the window's client area]
   /usr/bin/convert "$full" -crop "${w}x${h}+${x}+${y}" +repage "$1"
 }
 
-# Number of pixels that differ between the same region of two pictures.
+# Number of pixels that differ between the same region of two pictures (W H X Y, as place_box prints it).
 region_difference() {  # a b w h x y
   /usr/bin/convert "$1" -crop "$3x$4+$5+$6" +repage "$E2E_DIR/region-a.png"
   /usr/bin/convert "$2" -crop "$3x$4+$5+$6" +repage "$E2E_DIR/region-b.png"
@@ -71,14 +71,14 @@ expect_reg "$SETTINGS_KEY" Time 'sz:&as_qdr=y3'
 expect_reg "$SETTINGS_KEY" SearchResults dword:250
 sleep 0.5
 shot_main "$E2E_DIR/restored.png"
-# "Search by Date" (the group box at (315, 254), 346 x 109) shows another button checked; the title and the
-# picture column look as before.
-[ "$(region_difference "$E2E_DIR/first-run.png" "$E2E_DIR/restored.png" 346 109 315 254)" -gt 20 ] ||
+# "Search by Date" shows another button checked; the picture column looks as before.
+[ "$(region_difference "$E2E_DIR/first-run.png" "$E2E_DIR/restored.png" $(place_box GroupBox17))" -gt 20 ] ||
   fail "the date buttons look as at the first run although \"3 Years\" was restored"
-expect_eq "$(region_difference "$E2E_DIR/first-run.png" "$E2E_DIR/restored.png" 300 560 6 25)" 0 "changed pixels in the picture column"
+expect_eq "$(region_difference "$E2E_DIR/first-run.png" "$E2E_DIR/restored.png" $(place_box Panel1))" 0 "changed pixels in the picture column"
 selvane_stop
 
-# "Settings" 0 gives the narrow window; "buttonset1" 1 shows "Mix Search" at top 315 of the picture column.
+# "Settings" 0 gives the narrow window; "buttonset1" 1 shows "Mix Search" (GroupBox27) in the place of
+# "Encyclopedia Engines Search".
 reg_set_dword "$SETTINGS_KEY" Settings 0
 reg_set_dword "$SETTINGS_KEY" buttonset1 1
 selvane_start Selvane.exe "$E2E_DIR/app"
@@ -86,8 +86,8 @@ wait_main_window
 expect_centred 312
 sleep 0.5
 shot_main "$E2E_DIR/narrow.png"
-[ "$(region_difference "$E2E_DIR/first-run.png" "$E2E_DIR/narrow.png" 298 60 7 341)" -gt 20 ] ||
-  fail "the row at top 315 looks as at the first run although \"buttonset1\" is 1"
+[ "$(region_difference "$E2E_DIR/first-run.png" "$E2E_DIR/narrow.png" $(place_box GroupBox27))" -gt 20 ] ||
+  fail "the row of \"Mix Search\" looks as at the first run although \"buttonset1\" is 1"
 expect_eq "$(settled_recorder_count)" 2 "shell calls after the third start"
 selvane_stop
 

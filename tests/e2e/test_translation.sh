@@ -8,8 +8,7 @@
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
 CHINESE='中文'
 S='solar panel'
-# The upper arrow of UpDown1 (75, 0) in "Search Results" (GroupBox2, 11 pixels) at (4, 2) of "Settings".
-UP_ARROW="$((315 + SETTINGS_DX + 4 + ROW_DX + 75 + 8)) $((0 + SETTINGS_DY + 2 + ROW_DY + 6))"
+UP_ARROW=$(place UpDown1 8 6)  # the upper arrow of "Search Results"' up-down
 
 notepad_start "$CHINESE"
 clipboard_put 'stale clipboard'

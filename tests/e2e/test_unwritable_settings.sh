@@ -11,8 +11,8 @@ dialog() { wine_run "$(win_path "$E2E_TOOLS/dialog.exe")" "$@"; }
 # The access rules live in the running wineserver only, but later tests of the same run share it.
 trap 'deny_values -undo "$PRODUCT_PATH" "$LOCKED_KEY" >/dev/null 2>&1 || true; e2e_cleanup' EXIT
 
-# The middle of CheckBox1 "In New Tab" (GroupBox2 at (4, 2) of "Settings" at (315, 0)).
-IN_NEW_TAB="$((315 + SETTINGS_DX + 4 + ROW_DX + 6 + 7)) $((0 + SETTINGS_DY + 2 + ROW_DY + 31 + 9))"
+# The box of CheckBox1 "In New Tab".
+IN_NEW_TAB=$(place CheckBox1)
 
 xdotool mousemove 20 1000
 mkdir -p "$E2E_DIR/app"

@@ -2,7 +2,6 @@
 # drags it, double clicks shrink it to 37 by 37 and back, the settings picture widens it, auto-hide collapses
 # it to the icon window and back, and the tray menu's "About", "Homepage" and "Exit" work.
 . "$(dirname "$0")/lib.sh"
-register_recorder
 notepad_start 'some text'
 selvane_start Selvane.exe
 wait_main_window
@@ -16,8 +15,8 @@ xdotool keydown --window 0 ctrl keydown --window 0 c sleep 0.4 keyup --window 0 
 read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$((px + 10)) $((py + 10)) 663 657" 5 || true)
 expect_eq "$x $y" "$((px + 10)) $((py + 10))" "main window after Ctrl+C in notepad"
 
-# drag by the title label Label5 (42,0 230x22)
-read -r sx sy < <(main_to_screen 150 11)
+# drag by the title label Label5
+read -r sx sy < <(main_to_screen $(place Label5))
 xdotool mousemove $((sx+1)) $sy sleep 0.1 mousemove $sx $sy sleep 0.1 mousedown 1 sleep 0.1
 for i in 1 2 3 4 5; do xdotool mousemove $((sx + 10*i)) $((sy + 6*i)) sleep 0.05; done
 xdotool mouseup 1; sleep 0.3
@@ -25,7 +24,7 @@ read -r x2 y2 w h < <(window_geometry "$MAIN_WINDOW")
 expect_eq "$x2 $y2" "$((x + 50)) $((y + 30))" "main window after dragging the title by (50, 30)"
 
 # icon-size toggle by a double click on the title, twice
-read -r sx sy < <(main_to_screen 150 11)
+read -r sx sy < <(main_to_screen $(place Label5))
 xdotool mousemove $((sx+1)) $sy sleep 0.1 mousemove $sx $sy sleep 0.1 click --repeat 2 --delay 80 1
 read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$x2 $y2 312 657" 3 || true)
 expect_eq "$w $h" "312 657" "size after the first double click"
@@ -33,19 +32,21 @@ xdotool mousemove $((sx+1)) $sy sleep 0.1 mousemove $sx $sy sleep 0.1 click --re
 read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$x2 $y2 37 37" 3 || true)
 expect_eq "$w $h" "37 37" "size after the second double click"
 window_shot "$MAIN_WINDOW" "$E2E_DIR/small.png"
-# Image1 (Panel1 (-1,-1) now) restores by variant B
-read -r sx sy < <(main_to_screen 15 15)
+# Image1 (Panel1 at (-1, -1) now) restores by variant B
+read -r x y < <(place_in Panel1 Image1)
+read -r sx sy < <(main_to_screen $((x - 1)) $((y - 1)))
 xdotool mousemove $((sx+1)) $sy sleep 0.1 mousemove $sx $sy sleep 0.3 click --repeat 2 --delay 80 1
 read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$x2 $y2 312 657" 3 || true)
 expect_eq "$w $h" "312 657" "size after a double click on Image1"
 expect_reg "$PRODUCT_KEY\\Selvane" Settings dword:0
-# the settings picture widens again (Image12 at Panel1 (4,25) + (37,5), hovered it grows by 10)
-click_main $((4 + 37 + 12)) $((25 + 5 + 12))
+# the settings picture widens again (Image12, with Panel1 at (4, 25) now; hovered it grows by 10)
+read -r x y < <(place_in Panel1 Image12)
+click_main $((4 + x)) $((25 + y))
 read -r x y w h < <(wait_geometry "$MAIN_WINDOW" "$x2 $y2 663 657" 3 || true)
 expect_eq "$w $h" "663 657" "size after a click on the settings picture"
 
-# auto-hide: the "AutoHide" box at GroupBox1 (315,0) + (195,51), 70x19
-click_main $((315 + 2 + 195 + 10)) $((20 + 51 + 9))
+# auto-hide: the "AutoHide" box
+click_main $(place CheckBox5)
 sleep 0.5
 if xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1; then fail "auto-hide did not collapse"; fi
 echo "ok: collapsed"

@@ -7,6 +7,9 @@
 
 START_WAIT=600   # the start of the emulated program, until its window shows
 PRESS_WAIT=180   # a press, until its address reaches the recorder
+# The emulated program sets the clipboard after its Enter much more slowly than a native one: a few clipboard
+# calls, each through the emulator and the wineserver.
+PUT_BACK_MARGIN=5
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
 FIRST_RUN_PAGE=https://www.selvane.org/welcome/firststart.html
 S='Größe 1'
@@ -74,8 +77,8 @@ for view in 32 64; do
 done
 
 # --- two presses with notepad in front: the picture's own service, and the right button's search ---------
-expect_opened "$(row_picture 0 132 5)" left "https://duckduckgo.com/?q=$S" "DuckDuckGo"
-expect_opened "$(row_picture 0 254 185)" right "$GOOGLE$GOOGLE_QUERY$S&lr=lang_us&hl=us&num=100" "MetaGer"
+expect_opened "$(place Image149)" left "https://duckduckgo.com/?q=$S" "DuckDuckGo"
+expect_opened "$(place Image155)" right "$GOOGLE$GOOGLE_QUERY$S&lr=lang_us&hl=us&num=100" "MetaGer"
 expect_eq "$(foreground_title)" "$NOTEPAD_TITLE" "the window in front after the presses"
 
 # --- the keystroke path into a browser in front ----------------------------------------------------------

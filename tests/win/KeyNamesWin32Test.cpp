@@ -1,5 +1,9 @@
 // The key names of the real keyboard layout, through the Win32 system: the names the trigger looks up.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <utility>
 
 #include "platform/win32/Win32System.h"
 #include "shell/KeyNames.h"
@@ -7,10 +11,25 @@
 namespace selvane {
 namespace {
 
+// The real system, counting the names it is asked for.
+class CountingSystem : public platform::win32::Win32System {
+  public:
+    std::string KeyNameText(long keyMessageParam) override {
+        ++asked;
+        return Win32System::KeyNameText(keyMessageParam);
+    }
+    int asked = 0;
+};
+
 class KeyNamesWin32Test : public ::testing::Test {
   protected:
-    void SetUp() override { platform::SetSystem(&system); }
-    platform::win32::Win32System system;
+    void SetUp() override {
+        platform::SetSystem(&system);
+        before = GetKeyboardLayout(0);
+    }
+    void TearDown() override { ActivateKeyboardLayout(before, 0); }
+    CountingSystem system;
+    HKL before = nullptr;
 };
 
 TEST_F(KeyNamesWin32Test, TheTriggersKeysResolveToTheirCodesOrToNone) {
@@ -26,13 +45,24 @@ TEST_F(KeyNamesWin32Test, TheTriggersKeysResolveToTheirCodesOrToNone) {
     EXPECT_TRUE(esc == -1 || esc == 0x1B) << esc;
 }
 
-TEST_F(KeyNamesWin32Test, CodesLookedUpPerLayoutAreThoseOfTheNamesNow) {
-    EXPECT_NE(system.KeyboardLayout(), 0u);
-    EXPECT_EQ(system.KeyboardLayout(), system.KeyboardLayout());
+// The US layout, set for this thread: the codes of known keys of it, each name asked for once while the
+// layout stays. (Under Wine a thread keeps the X server's layout: another one cannot be activated, so the
+// change of layout is the unit test's, over a fake system.)
+TEST_F(KeyNamesWin32Test, CodesOfTheLayoutSetAreThoseOfItsKeysAndAskedForOnce) {
+    ASSERT_NE(LoadKeyboardLayoutW(L"00000409", KLF_ACTIVATE), nullptr);
+    ASSERT_EQ(system.KeyboardLayout() & 0xFFFF, 0x0409u) << "English (United States)";
     LayoutKeyCodes codes;
+    const std::pair<const char*, int> keys[] = {
+        {"C", 0x43}, {"Z", 0x5A}, {"1", 0x31}, {"Middle Mouse Button", 0x04}};
     codes.FollowLayout();
-    for (const char* name : {"Middle Mouse Button", "Ctrl", "C", "Esc"})
-        EXPECT_EQ(codes.Code(name), KeyNameToCode(name)) << name;
+    for (const auto& [name, code] : keys) EXPECT_EQ(codes.Code(name), code) << name;
+    const int asked = system.asked;
+    EXPECT_GT(asked, 0);
+    for (int sample = 0; sample < 3; ++sample) {
+        codes.FollowLayout();
+        for (const auto& [name, code] : keys) EXPECT_EQ(codes.Code(name), code) << name;
+    }
+    EXPECT_EQ(system.asked, asked) << "the layout stayed: no name is asked for again";
 }
 
 TEST_F(KeyNamesWin32Test, NamesAreCutToThirtyOneCharacters) {
