@@ -26,7 +26,8 @@ const ArtworkDescription& DescriptionOf(int number) {
     return d ? *d : kNone;
 }
 
-// The pictures of the design, as its tables list them.
+// The pictures of the design by group, written out here: each group's pictures draw art of the group's
+// kind. (That every picture of the design has art at all: MainWindowDesignTest.)
 struct DesignGroup {
     const char* what;
     std::vector<int> pictures;
@@ -53,7 +54,7 @@ const std::vector<DesignGroup>& DesignGroups() {
     return groups;
 }
 
-TEST(Artwork, EveryPictureOfTheDesignHasADescribedKeyOfItsKind) {
+TEST(Artwork, ThePicturesOfEachGroupHaveDescribedKeysOfTheGroupsKind) {
     int pictures = 0;
     for (const DesignGroup& group : DesignGroups()) {
         for (int number : group.pictures) {
