@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "fakes/FakeActionHost.h"
 #include "fakes/MainWindowFixture.h"
+#include "services/Catalogue.h"
+#include "shell/BindingTables.h"
 
 namespace selvane {
 namespace {
@@ -207,6 +212,61 @@ TEST_F(PictureButtonsTest, AHiddenWindowLeavesItsPictureAtItsDesignPlaceWithTheL
     EXPECT_EQ(now.left, design.left);
     EXPECT_EQ(now.top, design.top);
     EXPECT_EQ(form->ClickLatch, 0);
+}
+
+// Every catalogue picture, pressed through the window, runs the action of its own catalogue row for the
+// button pressed, as the catalogue runs it from the desktop's state before the press; the left double click
+// runs it once and hides the window. The window has its design size, where Image167 shows too; Image6, hidden
+// at every start, is shown so that its bindings are pressed as well.
+TEST_F(PictureButtonsTest, EveryCataloguePictureRunsItsOwnActionForEachButtonAndADoubleClickHides) {
+    // The trace of the picture's own action for one button, run straight from the catalogue.
+    auto actionTrace = [this](const char* picture, bool left, bool right) {
+        testing::FakeDesktop copy = desktop;
+        copy.trace.clear();
+        testing::FakeActionHost host;  // the window's options at the first start
+        host.left = left;
+        host.right = right;
+        services::RunPictureClick(picture, copy, host);
+        return copy.trace;
+    };
+    Ctl("Image6").SetVisible(true);
+    for (const char* name : services::CataloguePictures()) {
+        SCOPED_TRACE(name);
+        form->Show();
+        form->SetWidth(1453);
+        form->SetHeight(917);
+        ShowGroup(Ctl(name).Parent()->Name());
+        const bool dragged =
+            std::find(std::begin(kDraggedCataloguePictures), std::end(kDraggedCataloguePictures),
+                      std::string(name)) != std::end(kDraggedCataloguePictures);
+        const ui::Point p = Over(name);
+
+        // Image167 is dragged, not pressed: its press sets neither the latch nor a button selector, so its
+        // clicks run its row for the button that the last press of a service picture left checked (here a
+        // right press), and a right press only anchors a drag.
+        if (dragged) form->RadioButton12->SetChecked(true);
+        std::vector<std::string> leftAction = actionTrace(name, !dragged, dragged);
+        ASSERT_FALSE(leftAction.empty());
+        desktop.trace.clear();
+        ClickAt(p);
+        EXPECT_EQ(desktop.trace, leftAction) << name << ": left click";
+
+        const std::vector<std::string> rightAction =
+            dragged ? std::vector<std::string>{} : actionTrace(name, false, true);
+        desktop.trace.clear();
+        ClickAt(p, ui::MouseButton::Right);
+        EXPECT_EQ(desktop.trace, rightAction) << name << ": right press";
+
+        // Image167's double click toggles the icon size instead of hiding: the window narrows.
+        leftAction = actionTrace(name, !dragged, dragged);
+        desktop.trace.clear();
+        ClickAt(p);
+        ClickAt(p, ui::MouseButton::Left, true);
+        EXPECT_EQ(desktop.trace, leftAction) << name << ": left double click";
+        EXPECT_EQ(form->Visible(), dragged) << name << ": left double click";
+        EXPECT_EQ(form->Width(), dragged ? kNarrowWidth : 1453) << name << ": left double click";
+        EXPECT_EQ(form->ClickLatch, 0) << name;
+    }
 }
 
 TEST_F(PictureButtonsTest, ARightDoubleClickRunsTheActionTwiceAndHidesNothing) {

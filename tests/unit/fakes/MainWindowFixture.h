@@ -9,6 +9,8 @@
 #include "InMemoryRegistry.h"
 #include "platform/Registry.h"
 #include "platform/System.h"
+#include "services/TranslationSets.h"
+#include "shell/BindingTables.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
@@ -68,6 +70,18 @@ struct MainWindowFixture {
     template <class T = ui::Control>
     T& Ctl(const std::string& name) const {
         return form->Get<T>(name);
+    }
+    // Brings a group box into view as its button does: a translation set by its "Translation to" button, a
+    // row of Panel1 that shares its place with another by the ">" button that swaps them. Every other group
+    // is always in view.
+    void ShowGroup(const std::string& group) const {
+        for (const services::TranslationSet& set : services::kTranslationSets)
+            if (group == set.group) Ctl<ui::RadioButton>(set.selector).SetChecked(true);
+        for (const AlternativeRow& row : kAlternativeRows)
+            if ((group == row.flagOne || group == row.otherwise) && !Ctl(group).Visible()) {
+                ui::Control& button = Ctl(row.button);
+                button.OnClick(button);
+            }
     }
 };
 
