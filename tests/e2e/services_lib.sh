@@ -149,9 +149,15 @@ window_label() { local label; label=$(xdotool getwindowname "$1" 2>/dev/null) &&
 # with it, the browser it started wrote nothing, or one of Selvane's own windows (a hint, the icon
 # window) stood under the pointer and took the press.
 # A press that did act, only late, is still caught by the sweep's count at the end: one address too many.
-# PRESS_WAIT: seconds a press has to bring its address (a program run under an emulator needs more).
+# A press has the action's own pauses before its shell call to bring its address, at most PRESS_PAUSES_MS
+# (the right button's search: 150 + 250 + 150 ms), and PRESS_MARGIN_MS beyond them for Wine's start of the
+# browser's process and the 0.1 s poll of its log. Measured over 300 presses on 8 cores at a load of 4 to
+# 10: 0.3 to 1.26 s from the press (median 0.7 s), the first press after a start no slower than the rest,
+# at most 0.9 s beyond the pauses. The margin of 3 s is more than three times that (an emulated program sets
+# its own).
 PRESS_LINE=
-PRESS_WAIT=${PRESS_WAIT:-15}
+PRESS_PAUSES_MS=550
+PRESS_MARGIN_MS=${PRESS_MARGIN_MS:-3000}
 expect_address() {
   local place=$1 button=$2 expected=$3 name=$4 before attempt under traced fate
   before=$(recorder_count)
@@ -159,8 +165,8 @@ expect_address() {
     traced=$(wc -l <"$E2E_DIR/selvane.out")
     press_main "$button" "$place"
     under=$PRESS_UNDER
-    local end=$((SECONDS + PRESS_WAIT))
-    while [ "$(recorder_count)" -le "$before" ] && [ $SECONDS -lt $end ]; do sleep 0.1; done
+    local end_ms=$(($(now_ms) + PRESS_PAUSES_MS + PRESS_MARGIN_MS))
+    while [ "$(recorder_count)" -le "$before" ] && [ "$(now_ms)" -lt "$end_ms" ]; do sleep 0.1; done
     [ "$(recorder_count)" -le "$before" ] || break
     fate=$(press_fate "$traced")
     note "$name $button: nothing opened; under the pointer at the press: $(window_label "$under"), now:" \
@@ -225,24 +231,42 @@ report_mismatches() {
 
 # --- the keystroke path ----------------------------------------------------------------------------------
 
+# The hand-off's put-back of the clipboard after its Enter, seen at $1 (now_ms): polls the look at the
+# clipboard given as the command "$2 ..." until it succeeds, and fails when no look that started within the
+# hand-off's own pause after the Enter and PUT_BACK_MARGIN_MS succeeded. A look is a Wine process start
+# (clipboard.exe), 0.35 to 0.6 s at a load of 4 on 8 cores and up to 1.3 s at 10: it counts from its start.
+# Sets PUT_BACK_LOOK_MS to when the look that succeeded started, after the Enter.
+PUT_BACK_PAUSE_MS=0  # the eTools hand-off puts the clipboard back right after its Enter
+# Natively every first look found the clipboard put back; the margin covers the 0.1 s poll of the browser's
+# log and a put-back slowed by load (an emulated program sets its own).
+PUT_BACK_MARGIN_MS=${PUT_BACK_MARGIN_MS:-1000}
+put_back_wait() {
+  local seen_ms=$1 end_ms=$(($1 + PUT_BACK_PAUSE_MS + PUT_BACK_MARGIN_MS)) started
+  shift
+  for (( ; ; )); do
+    started=$(now_ms)
+    if "$@"; then PUT_BACK_LOOK_MS=$((started - seen_ms)); return 0; fi
+    [ "$(now_ms)" -lt "$end_ms" ] || return 1
+    sleep 0.1
+  done
+}
+put_back_allowed() { echo "$PUT_BACK_PAUSE_MS ms + $PUT_BACK_MARGIN_MS ms after the Enter"; }
+
+# Succeeds when the clipboard's text is $1; sets CLIPBOARD_NOW to it.
+clipboard_holds() { CLIPBOARD_NOW=$(clipboard_text) && [ "$CLIPBOARD_NOW" == "$1" ]; }
+
 # With the browser-like window in front holding the selection $1 (browserlike_start), a left click on the
 # eTools picture copies the selection, selects the address field, pastes the address and presses Enter, and
 # puts the selection back on the clipboard. Waits at most $2 seconds (default 10) for the Enter; the
-# selection must be back on the clipboard within the hand-off's own pause after the Enter (none) plus
-# PUT_BACK_MARGIN seconds, counted from the moment the Enter was seen. $3: the selection as the address
+# selection must then be back on the clipboard in time (put_back_wait). $3: the selection as the address
 # holds it, escaped (default: $1).
 ETOOLS=$(place Image154)  # in "Meta Search Engines"
-PUT_BACK_PAUSE_MS=0       # the eTools hand-off puts the selection back right after its Enter
-# What the harness needs beyond that pause: the 0.1 s poll of the browser's log and a Wine process start
-# (clipboard.exe, 0.1-0.2 s) per look at the clipboard.
-PUT_BACK_MARGIN=${PUT_BACK_MARGIN:-1}
 expect_keystroke_handoff() {
-  local selected=$1 t=${2:-10} in_address=${3:-$1} entered seen_ms end_ms now
+  local selected=$1 t=${2:-10} in_address=${3:-$1} entered seen_ms
   : >"$BROWSER_LOG"
   press_main left "$ETOOLS"
   wait_for "$t" grep -q '^enter ' "$BROWSER_LOG" || fail "no Enter reached the address field: $(cat "$BROWSER_LOG")"
-  seen_ms=$(date +%s%3N)
-  end_ms=$((seen_ms + PUT_BACK_PAUSE_MS + PUT_BACK_MARGIN * 1000))
+  seen_ms=$(now_ms)
   entered=$(grep '^enter ' "$BROWSER_LOG" | tail -1)
   entered=${entered#enter }
   [[ $entered == https://*"/searchSubmit.do?query=$in_address&country=web&language=all" ]] ||
@@ -251,10 +275,8 @@ expect_keystroke_handoff() {
   # The keys that came with Ctrl held, in order: C, L, V (Ctrl itself is logged as 0x11).
   expect_eq "$(grep ' ctrl$' "$BROWSER_LOG" | grep -v '^key 0x11' | cut -d' ' -f2 | paste -sd' ')" "0x43 0x4C 0x56" \
     "the Ctrl keys the field received"
-  # The selection goes back on the clipboard after the Enter, in time.
-  while now=$(clipboard_text) && [ "$now" != "$selected" ] && [ "$(date +%s%3N)" -lt "$end_ms" ]; do sleep 0.1; done
-  [ "$now" == "$selected" ] ||
-    fail "the clipboard holds [$now], not the selection, ${PUT_BACK_PAUSE_MS} ms + ${PUT_BACK_MARGIN} s after the Enter"
-  echo "ok: the selection was back on the clipboard (seen $(($(date +%s%3N) - seen_ms)) ms after the Enter;" \
-    "allowed ${PUT_BACK_PAUSE_MS} ms + ${PUT_BACK_MARGIN} s)"
+  put_back_wait "$seen_ms" clipboard_holds "$selected" ||
+    fail "the clipboard holds [$CLIPBOARD_NOW], not the selection, $(put_back_allowed)"
+  echo "ok: the selection was back on the clipboard (seen by a look started $PUT_BACK_LOOK_MS ms after the Enter;" \
+    "allowed $(put_back_allowed))"
 }

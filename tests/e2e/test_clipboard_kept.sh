@@ -20,10 +20,13 @@ grep -q '^text: no$' <<<"$before" && grep -q '^dib: 28000000' <<<"$before" && gr
 : >"$BROWSER_LOG"
 press_main left "$ETOOLS"
 wait_for 10 grep -q '^enter ' "$BROWSER_LOG" || fail "no Enter reached the address field: $(cat "$BROWSER_LOG")"
+entered_ms=$(now_ms)
 expect_eq "$(grep '^enter ' "$BROWSER_LOG")" "enter https://www.etools.ch/searchSubmit.do?query=&country=web&language=all" \
   "what the address field received"
-# The clipboard is put back after the Enter.
-wait_for 10 bash -c "[ \"\$('$SELVANE_WINE' '$(win_path "$E2E_TOOLS/clipboard.exe")' describe 2>/dev/null)\" == '$before' ]" || true
-expect_eq "$(clipboard_tool describe)" "$before" "the clipboard after the hand-off"
+# The clipboard is put back after the Enter, in time.
+clipboard_described() { now=$(clipboard_tool describe) && [ "$now" == "$1" ]; }
+put_back_wait "$entered_ms" clipboard_described "$before" ||
+  fail "the clipboard after the hand-off, $(put_back_allowed): expected [$before], got [${now:-}]"
+echo "ok: the clipboard was put back (seen by a look started $PUT_BACK_LOOK_MS ms after the Enter)"
 selvane_running || fail "Selvane ended"
 echo "clipboard kept: all checks passed"

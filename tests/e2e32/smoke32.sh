@@ -6,10 +6,13 @@
 . "$(dirname "$0")/../e2e/services_lib.sh"
 
 START_WAIT=600   # the start of the emulated program, until its window shows
-PRESS_WAIT=180   # a press, until its address reaches the recorder
-# The emulated program sets the clipboard after its Enter much more slowly than a native one: a few clipboard
-# calls, each through the emulator and the wineserver.
-PUT_BACK_MARGIN=5
+PRESS_WAIT=180   # a press, until its address reaches the recorder; the keystroke hand-off's Enter; Esc
+PRESS_MARGIN_MS=$((PRESS_WAIT * 1000))
+# The emulated program sets the clipboard after its Enter more slowly than a native one: a few clipboard
+# calls, each through the emulator and the wineserver. Measured: in each of two runs the first look,
+# started 0.1 s after the Enter, found the clipboard put back and answered 0.4 and 0.7 s after the Enter
+# (0.7 s measured before as well). The margin of 2 s is about three times that.
+PUT_BACK_MARGIN_MS=2000
 SETTINGS_KEY="$PRODUCT_KEY\\Selvane"
 FIRST_RUN_PAGE=https://www.selvane.org/welcome/firststart.html
 S='Größe 1'

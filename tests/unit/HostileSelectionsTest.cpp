@@ -15,7 +15,6 @@ namespace selvane {
 namespace {
 
 using handoff::EscapeSelection;
-using handoff::kWineShellAddressUnits;
 using handoff::ShellAddress;
 using testing::FakeActionHost;
 using testing::FakeDesktop;
@@ -81,8 +80,12 @@ TEST(EscapeSelection, EachNestedAddressEscapesTheEscapesOnceMore) {
         EXPECT_EQ(Decoded(Decoded(EscapeSelection(text, 1))), text) << text;
 }
 
-// An address of exactly kWineShellAddressUnits units around a selection: prefix + selection + "&x=1".
-constexpr std::size_t kUnits = kWineShellAddressUnits;
+// The longest address Wine's shell hands over whole under the longest handler command it reads, as measured
+// (tests/win/ShellAddressLimitTest.cpp): written out, not taken from the program, so that a changed limit
+// shows here.
+constexpr std::size_t kUnits = 771;
+constexpr std::size_t kWindowsUnits = 2083;  // INTERNET_MAX_URL_LENGTH without the terminating zero
+// An address of exactly kUnits units around a selection: prefix + selection + "&x=1".
 const std::string kPrefix = "https://example.org/?q=";
 const std::string kTail = "&x=1";
 const std::size_t kRoom = kUnits - kPrefix.size() - kTail.size();  // units for the selection
@@ -130,8 +133,8 @@ TEST(ShellAddress, NothingOpensWhenEvenTheEmptySelectionDoesNotFit) {
 // character more is cut off.
 TEST(ShellAddress, TheLimitIsThatOfTheShellInUse) {
     const std::pair<handoff::ShellKind, std::size_t> shells[] = {
-        {handoff::ShellKind::Windows, 2083},
-        {handoff::ShellKind::Wine, kWineShellAddressUnits},
+        {handoff::ShellKind::Windows, kWindowsUnits},
+        {handoff::ShellKind::Wine, kUnits},
     };
     for (const auto& [shell, units] : shells) {
         SCOPED_TRACE(units);

@@ -76,13 +76,21 @@ std::string ReadFileText(const std::wstring& path) {
     return text;
 }
 
+// Wine as the test sees it, by its own look and not the program's: ntdll exports wine_get_version.
+bool RunsUnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
 class WineShellLimit : public ::testing::Test {
   protected:
     void SetUp() override {
+        if (!RunsUnderWine()) GTEST_SKIP() << "Windows' own limit is documented, not measured";
         platform::win32::Win32System system;
         Win32Desktop desktop(system);
         shell = desktop.Shell();
-        if (shell != ShellKind::Wine) GTEST_SKIP() << "Windows' own limit is documented, not measured";
+        // A program that takes Wine for Windows would cut at Windows' limit, which Wine's shell overruns.
+        ASSERT_EQ(shell, ShellKind::Wine) << "the test runs under Wine and the program does not see it";
         const std::wstring tools = ExeFolder() + L"\\e2e-tools\\";
         recorder = tools + L"recorder.exe";
         shellOpen = tools + L"shellopen.exe";
@@ -161,7 +169,7 @@ class WineShellLimit : public ::testing::Test {
     std::wstring recorder, shellOpen, log;
 };
 
-TEST_F(WineShellLimit, TheHandOffsLimitIsWithinWhatArrivesWholeUnderTheLongestHandlerCommand) {
+TEST_F(WineShellLimit, TheHandOffsLimitIsWhatArrivesWholeUnderTheLongestHandlerCommand) {
     HttpsHandler handler;
     std::wstring pad;
 
@@ -189,7 +197,9 @@ TEST_F(WineShellLimit, TheHandOffsLimitIsWithinWhatArrivesWholeUnderTheLongestHa
               << " cuts at " << limit << "\n";
     RecordProperty("WholeWithShortestCommand", static_cast<int>(wholeShortest));
     RecordProperty("WholeWithLongestCommand", static_cast<int>(wholeLongest));
-    EXPECT_LE(limit, wholeLongest);
+    // Not above, where an address that fits no handler's command line would be opened broken, nor below,
+    // where a selection that fits would be cut.
+    EXPECT_EQ(limit, wholeLongest);
 }
 
 }  // namespace

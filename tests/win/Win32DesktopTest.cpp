@@ -104,6 +104,48 @@ TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
     EXPECT_EQ(desktop.ClipboardText(), "after");
 }
 
+// Another program holds the clipboard open for a while. The desktop waits up to 250 ms for it: a hold well
+// inside that is waited out and the read gets the text; one well outside is not, and the read fails
+// having waited at least the 250 ms (timed by the same counter as the wait, so this is exact) and before
+// the hold ends. The margins are for a loaded machine: the 100 ms hold lets go 150 ms before the wait
+// ends, the 600 ms hold 350 ms after.
+TEST(Win32Clipboard, AReadWaitsOutAHoldWellInsideItsPatienceAndGivesUpOnOneWellOutside) {
+    struct Case {
+        DWORD holdMs;
+        bool reads;
+    };
+    const Case cases[] = {{100, true}, {600, false}};
+    platform::win32::Win32System system;
+    Win32Desktop desktop(system);
+    ASSERT_TRUE(desktop.SetClipboardText("held"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.holdMs) + " ms held");
+        HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        std::thread holder([opened, hold = c.holdMs] {
+            OpenClipboard(nullptr);
+            SetEvent(opened);
+            Sleep(hold);
+            CloseClipboard();
+        });
+        WaitForSingleObject(opened, INFINITE);
+        LARGE_INTEGER frequency, start, end;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&start);
+        const std::optional<std::string> read = desktop.ClipboardText();
+        QueryPerformanceCounter(&end);
+        holder.join();
+        CloseHandle(opened);
+        const LONGLONG waitedMs = (end.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart;
+        if (c.reads) {
+            EXPECT_EQ(read, std::optional<std::string>("held"));
+        } else {
+            EXPECT_FALSE(read.has_value());
+            EXPECT_GE(waitedMs, 250) << "the read gave up early";
+            EXPECT_LT(waitedMs, static_cast<LONGLONG>(c.holdMs)) << "the read waited out the hold";
+        }
+    }
+}
+
 // A window of this thread that notes whether a message sent to it from another thread was answered while
 // a clipboard call of this thread was still waiting.
 class SentMessageProbe {
