@@ -286,15 +286,19 @@ window_shot() { import -window "$1" "$2"; }
 
 # Starts notepad on a file holding $1 (UTF-8; saved as UTF-16 so that notepad reads it exactly), waits for
 # its window, gives it the keyboard focus and selects the whole text. Sets NOTEPAD_WINDOW and NOTEPAD_PID.
+# NOTEPAD_EXE: the notepad to start (default Wine's own of the loader's kind); NOTEPAD_WAIT: seconds for its
+# window (an emulated one starts in about a minute).
+NOTEPAD_EXE=${NOTEPAD_EXE:-notepad}
+NOTEPAD_WAIT=${NOTEPAD_WAIT:-20}
 notepad_start() {
   local text=$1 file=$E2E_DIR/note.txt
   NOTEPAD_TITLE='note.txt - Notepad'
   mkdir -p "$E2E_DIR"
   { printf '\xff\xfe'; printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE; } >"$file"
-  ( cd "$E2E_DIR" && exec "$SELVANE_WINE" notepad "$(win_path "$file")" ) >>"$E2E_DIR/notepad.out" 2>&1 &
+  ( cd "$E2E_DIR" && exec "$SELVANE_WINE" "$NOTEPAD_EXE" "$(win_path "$file")" ) >>"$E2E_DIR/notepad.out" 2>&1 &
   NOTEPAD_PID=$!
   OTHER_PIDS+=("$NOTEPAD_PID")
-  wait_for 20 xdotool search --onlyvisible --name 'note.*Notepad' || fail "notepad did not show"
+  wait_for "$NOTEPAD_WAIT" xdotool search --onlyvisible --name 'note.*Notepad' || fail "notepad did not show"
   NOTEPAD_WINDOW=$(xdotool search --onlyvisible --name 'note.*Notepad' | head -1)
   notepad_focus
   xdotool key --window 0 ctrl+a
