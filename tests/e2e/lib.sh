@@ -123,16 +123,16 @@ recorder_wait_exact() {
 
 # --- Selvane ---------------------------------------------------------------------------------------------
 
-# Starts a copy of Selvane.exe named $1 in folder $2 (default: a folder of its own), with the current
-# directory $3 (default: the exe's folder), its Wine debug channels SELVANE_WINEDEBUG (default: those of
-# the test) going to selvane.out. Sets SELVANE_PID.
+# Starts a copy of Selvane.exe (or of SELVANE_EXE) named $1 in folder $2 (default: a folder of its own),
+# with the current directory $3 (default: the exe's folder), its Wine debug channels SELVANE_WINEDEBUG
+# (default: those of the test) going to selvane.out. Sets SELVANE_PID.
 selvane_start() {
   local name=$1 folder=${2:-$E2E_DIR/app} cwd=${3:-}
   # A main window left over from another start would be taken for this one's.
   wait_for 5 bash -c '! xdotool search --onlyvisible --name "^Form1$"' ||
     fail "a main window is already showing (pid $(xdotool search --onlyvisible --name '^Form1$' getwindowpid 2>&1 | head -1))"
   mkdir -p "$folder"
-  cp "$SELVANE_BUILD/Selvane.exe" "$folder/$name"
+  cp "${SELVANE_EXE:-$SELVANE_BUILD/Selvane.exe}" "$folder/$name"
   [ -n "$cwd" ] || cwd=$folder
   ( cd "$cwd" && WINEDEBUG=${SELVANE_WINEDEBUG:-$WINEDEBUG} exec "$SELVANE_WINE" "$(win_path "$folder/$name")" ) \
     >>"$E2E_DIR/selvane.out" 2>&1 &
