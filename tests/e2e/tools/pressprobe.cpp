@@ -1,72 +1,33 @@
 // A bare program that makes the Windows calls of one press of a two-button picture on the shell path and
 // nothing else, for `scripts/measure --presses --bare`: what Wine (and the emulator) alone hold after the
 // same presses. A no-activate, topmost window where Selvane's main window stands (663 x 657, centred,
-// captioned Form1); a left release or a right press on it runs, on the GUI thread: the foreground window's
-// title, a 150 ms pause, Ctrl+C by keybd_event, a 250 ms pause, the clipboard's text (opened for a
-// message-only window), and ShellExecuteW with the window as owner of DuckDuckGo's address (left) or
-// Google's (right) around that text. The pauses answer only sent messages, as Selvane's do. At its start
-// it opens a first page, as Selvane's first run does.
+// captioned Form1), with none of Selvane's controls, painting, hints or timers; a left release or a right
+// press on it runs, on the GUI thread and through the program's own desktop (Win32Desktop): the foreground
+// title, a 150 ms pause, "^c", a 250 ms pause, the clipboard's text, and the shell's "open", with the
+// window as owner, of DuckDuckGo's address (left) or Google's (right) around that text. At its start it
+// opens a first page, as Selvane's first run does.
 #include <windows.h>
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
 
 #include <string>
+
+#include "handoff/win32/Win32Desktop.h"
+#include "platform/win32/Win32System.h"
 
 namespace {
 
 constexpr int kWidth = 663, kHeight = 657;
-HWND clipboardWindow;
-std::wstring selection;
+selvane::handoff::win32::Win32Desktop* desktop;
 
-void PauseAnsweringSentMessages(DWORD milliseconds) {
-    LARGE_INTEGER frequency, start, now;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    const LONGLONG duration = frequency.QuadPart * milliseconds / 1000;
-    for (;;) {
-        MSG message;
-        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        QueryPerformanceCounter(&now);
-        const LONGLONG left = duration - (now.QuadPart - start.QuadPart);
-        if (left <= 0) return;
-        const auto leftMs = static_cast<DWORD>((left * 1000 + frequency.QuadPart - 1) / frequency.QuadPart);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, leftMs, QS_SENDMESSAGE);
-    }
-}
-
-void Key(BYTE virtualKey, DWORD flags) {
-    keybd_event(virtualKey, static_cast<BYTE>(MapVirtualKeyW(virtualKey, 0)), flags, 0);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, WM_KEYFIRST, 0x108, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
-
-void ReadClipboard() {
-    if (!OpenClipboard(clipboardWindow)) return;
-    HANDLE memory = GetClipboardData(CF_UNICODETEXT);
-    if (const void* data = memory ? GlobalLock(memory) : nullptr) {
-        selection.assign(static_cast<const wchar_t*>(data));
-        GlobalUnlock(memory);
-    }
-    CloseClipboard();
-}
-
-void Press(HWND window, bool left) {
-    char title[512] = {};
-    if (HWND front = GetForegroundWindow()) GetWindowTextA(front, title, sizeof title);
-    PauseAnsweringSentMessages(150);
-    Key(VK_CONTROL, 0);
-    Key('C', 0);
-    Key('C', KEYEVENTF_KEYUP);
-    Key(VK_CONTROL, KEYEVENTF_KEYUP);
-    PauseAnsweringSentMessages(250);
-    ReadClipboard();
-    const std::wstring address =
-        left ? L"https://duckduckgo.com/?q=" + selection
-             : L"https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=" + selection + L"&lr=lang_us&hl=us&num=100";
-    ShellExecuteW(window, L"open", address.c_str(), L"", L"", SW_SHOWDEFAULT);
+void Press(bool left) {
+    desktop->ForegroundWindowTitle();
+    desktop->Pause(150);
+    desktop->SendKeys("^c");
+    desktop->Pause(250);
+    const std::optional<std::string> text = desktop->ClipboardText();
+    if (!text) return;
+    desktop->ShellOpen(left ? "https://duckduckgo.com/?q=" + *text
+                            : "https://www.google.com/?gfe_rd=cr&gws_rd=cr#q=" + *text +
+                                  "&lr=lang_us&hl=us&num=100");
 }
 
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -75,7 +36,7 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return MA_NOACTIVATE;
         case WM_LBUTTONUP:
         case WM_RBUTTONDOWN:
-            Press(window, message == WM_LBUTTONUP);
+            Press(message == WM_LBUTTONUP);
             return 0;
         case WM_CLOSE:
             PostQuitMessage(0);
@@ -88,6 +49,9 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int wmain() {
+    selvane::platform::win32::Win32System system;
+    selvane::handoff::win32::Win32Desktop realDesktop(system);
+    desktop = &realDesktop;
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = Proc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -99,12 +63,10 @@ int wmain() {
                                   (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
                                   (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight,
                                   GetDesktopWindow(), nullptr, windowClass.hInstance, nullptr);
-    clipboardWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      windowClass.hInstance, nullptr);
-    if (!window || !clipboardWindow) return 1;
+    if (!window) return 1;
+    realDesktop.SetOwnerWindow(window);
     ShowWindow(window, SW_SHOWNOACTIVATE);
-    ShellExecuteW(window, L"open", L"https://www.selvane.org/welcome/firststart.html", L"", L"",
-                  SW_SHOWDEFAULT);
+    realDesktop.ShellOpen("https://www.selvane.org/welcome/firststart.html");
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
