@@ -126,16 +126,16 @@ recorder_wait_exact() {
 
 # --- Selvane ---------------------------------------------------------------------------------------------
 
-# Starts a copy of Selvane.exe named $1 in folder $2 (default: a folder of its own), with the current
-# directory $3 (default: the exe's folder), its Wine debug channels SELVANE_WINEDEBUG (default: those of
-# the test) going to selvane.out. Sets SELVANE_PID.
+# Starts a copy of Selvane.exe (or of SELVANE_EXE) named $1 in folder $2 (default: a folder of its own),
+# with the current directory $3 (default: the exe's folder), its Wine debug channels SELVANE_WINEDEBUG
+# (default: those of the test) going to selvane.out. Sets SELVANE_PID.
 selvane_start() {
   local name=$1 folder=${2:-$E2E_DIR/app} cwd=${3:-}
   # A main window left over from another start would be taken for this one's.
   wait_for 5 bash -c '! xdotool search --onlyvisible --name "^Form1$"' ||
     fail "a main window is already showing (pid $(xdotool search --onlyvisible --name '^Form1$' getwindowpid 2>&1 | head -1))"
   mkdir -p "$folder"
-  cp "$SELVANE_BUILD/Selvane.exe" "$folder/$name"
+  cp "${SELVANE_EXE:-$SELVANE_BUILD/Selvane.exe}" "$folder/$name"
   [ -n "$cwd" ] || cwd=$folder
   ( cd "$cwd" && WINEDEBUG=${SELVANE_WINEDEBUG:-$WINEDEBUG} exec "$SELVANE_WINE" "$(win_path "$folder/$name")" ) \
     >>"$E2E_DIR/selvane.out" 2>&1 &
@@ -289,15 +289,19 @@ window_shot() { import -window "$1" "$2"; }
 
 # Starts notepad on a file holding $1 (UTF-8; saved as UTF-16 so that notepad reads it exactly), waits for
 # its window, gives it the keyboard focus and selects the whole text. Sets NOTEPAD_WINDOW and NOTEPAD_PID.
+# NOTEPAD_EXE: the notepad to start (default Wine's own of the loader's kind); NOTEPAD_WAIT: seconds for its
+# window (an emulated one starts in about a minute).
+NOTEPAD_EXE=${NOTEPAD_EXE:-notepad}
+NOTEPAD_WAIT=${NOTEPAD_WAIT:-20}
 notepad_start() {
   local text=$1 file=$E2E_DIR/note.txt
   NOTEPAD_TITLE='note.txt - Notepad'
   mkdir -p "$E2E_DIR"
   { printf '\xff\xfe'; printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE; } >"$file"
-  ( cd "$E2E_DIR" && exec "$SELVANE_WINE" notepad "$(win_path "$file")" ) >>"$E2E_DIR/notepad.out" 2>&1 &
+  ( cd "$E2E_DIR" && exec "$SELVANE_WINE" "$NOTEPAD_EXE" "$(win_path "$file")" ) >>"$E2E_DIR/notepad.out" 2>&1 &
   NOTEPAD_PID=$!
   OTHER_PIDS+=("$NOTEPAD_PID")
-  wait_for 20 xdotool search --onlyvisible --name 'note.*Notepad' || fail "notepad did not show"
+  wait_for "$NOTEPAD_WAIT" xdotool search --onlyvisible --name 'note.*Notepad' || fail "notepad did not show"
   NOTEPAD_WINDOW=$(xdotool search --onlyvisible --name 'note.*Notepad' | head -1)
   notepad_focus
   xdotool key --window 0 ctrl+a
