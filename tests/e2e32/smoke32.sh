@@ -6,8 +6,12 @@
 . "$(dirname "$0")/../e2e/services_lib.sh"
 
 START_WAIT=600   # the start of the emulated program, until its window shows
-PRESS_WAIT=180   # a press, until its address reaches the recorder; the keystroke hand-off's Enter; Esc
-PRESS_MARGIN_MS=$((PRESS_WAIT * 1000))
+PRESS_WAIT=180   # the keystroke hand-off's Enter; Esc, until the program ends
+# A press, until its address reaches the recorder: measured 0.97 to 1.23 s from the press in three runs, the
+# first press after the start among them. The margin of 30 s leaves room for the emulator translating the
+# press's code on its first run on a loaded machine.
+PRESS_MARGIN_MS=30000
+NOTEPAD_WAIT=60  # notepad's start, slower beside the emulated prefix's services than the 20 s of a native run
 # The emulated program sets the clipboard after its Enter more slowly than a native one: a few clipboard
 # calls, each through the emulator and the wineserver. Measured: in each of two runs the first look,
 # started 0.1 s after the Enter, found the clipboard put back and answered 0.4 and 0.7 s after the Enter
