@@ -86,21 +86,46 @@ TEST(Win32Clipboard, EmptyTextIsPutAndAClipboardWithoutTextReadsEmpty) {
     EXPECT_EQ(desktop.ClipboardText(), "");
 }
 
+// Another program that holds the clipboard open, on a thread of its own: from the constructor's return until
+// holdMs have passed or Release() is called, whichever comes first.
+class ClipboardHolder {
+  public:
+    explicit ClipboardHolder(DWORD holdMs) : release(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+        HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        holder = std::thread([opened, release = release, holdMs] {
+            OpenClipboard(nullptr);
+            SetEvent(opened);
+            WaitForSingleObject(release, holdMs);
+            CloseClipboard();
+        });
+        WaitForSingleObject(opened, INFINITE);
+        CloseHandle(opened);
+    }
+    ~ClipboardHolder() {
+        Release();
+        CloseHandle(release);
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+    // Lets go of the clipboard now, if the hold has not ended, and waits until it is closed.
+    void Release() {
+        SetEvent(release);
+        if (holder.joinable()) holder.join();
+    }
+
+  private:
+    HANDLE release;
+    std::thread holder;
+};
+
 TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
     platform::win32::Win32System system;
     Win32Desktop desktop(system);
     desktop.SetClipboardText("before");
-    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread holder([opened] {
-        OpenClipboard(nullptr);
-        SetEvent(opened);
-        Sleep(30);
-        CloseClipboard();
-    });
-    WaitForSingleObject(opened, INFINITE);
-    desktop.SetClipboardText("after");
-    holder.join();
-    CloseHandle(opened);
+    {
+        ClipboardHolder holder(30);
+        desktop.SetClipboardText("after");
+    }
     EXPECT_EQ(desktop.ClipboardText(), "after");
 }
 
@@ -120,21 +145,15 @@ TEST(Win32Clipboard, AReadWaitsOutAHoldWellInsideItsPatienceAndGivesUpOnOneWellO
     ASSERT_TRUE(desktop.SetClipboardText("held"));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.holdMs) + " ms held");
-        HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        std::thread holder([opened, hold = c.holdMs] {
-            OpenClipboard(nullptr);
-            SetEvent(opened);
-            Sleep(hold);
-            CloseClipboard();
-        });
-        WaitForSingleObject(opened, INFINITE);
         LARGE_INTEGER frequency, start, end;
-        QueryPerformanceFrequency(&frequency);
-        QueryPerformanceCounter(&start);
-        const std::optional<std::string> read = desktop.ClipboardText();
-        QueryPerformanceCounter(&end);
-        holder.join();
-        CloseHandle(opened);
+        std::optional<std::string> read;
+        {
+            ClipboardHolder holder(c.holdMs);
+            QueryPerformanceFrequency(&frequency);
+            QueryPerformanceCounter(&start);
+            read = desktop.ClipboardText();
+            QueryPerformanceCounter(&end);
+        }
         const LONGLONG waitedMs = (end.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart;
         if (c.reads) {
             EXPECT_EQ(read, std::optional<std::string>("held"));
@@ -179,15 +198,7 @@ TEST(Win32Clipboard, WhileAnotherHolderKeepsItOpenReadsSavesAndWritesFailAndTheT
     Win32Desktop desktop(system);
     ASSERT_TRUE(desktop.SetClipboardText("before"));
     SentMessageProbe probe;
-    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread holder([opened, release] {
-        OpenClipboard(nullptr);
-        SetEvent(opened);
-        WaitForSingleObject(release, 10000);
-        CloseClipboard();
-    });
-    WaitForSingleObject(opened, INFINITE);
+    ClipboardHolder holder(10000);
     DWORD_PTR result = 0;
     LRESULT sent = 0;
     HWND target = probe.Get();
@@ -202,10 +213,7 @@ TEST(Win32Clipboard, WhileAnotherHolderKeepsItOpenReadsSavesAndWritesFailAndTheT
     sender.join();
     const bool saved = desktop.SaveClipboard() != nullptr;
     const bool written = desktop.SetClipboardText("after");
-    SetEvent(release);
-    holder.join();
-    CloseHandle(opened);
-    CloseHandle(release);
+    holder.Release();
 
     EXPECT_FALSE(read.has_value());
     EXPECT_NE(sent, 0);
