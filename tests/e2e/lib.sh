@@ -43,9 +43,6 @@ wait_for() {
   done
 }
 
-# Milliseconds since the epoch, for waits bounded finer than the whole seconds of SECONDS.
-now_ms() { local us=${EPOCHREALTIME//[!0-9]/}; echo $((us / 1000)); }
-
 expect_eq() {  # actual expected what
   [ "$1" == "$2" ] || fail "$3: expected [$2], got [$1]"
   echo "ok: $3 = [$2]"
