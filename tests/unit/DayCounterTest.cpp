@@ -37,8 +37,11 @@ const Sequence kSequences[] = {
      "261201",
      {{{2026, 12, 5}, 1, 5, true}, {{2026, 12, 6}, 2, 6, false}}},
     {"30 raised to 35 is reset to 1 and opens nothing", 30, 1, "261201", {{{2026, 12, 6}, 1, 6, false}}},
+    // Each threshold from both sides: 30 stays, 31 and 33 open the page, 34 is reset without it.
+    {"a rise to 30 keeps it and opens nothing", 29, 1, "261201", {{{2026, 12, 2}, 30, 2, false}}},
     {"31 by a rise of one opens the page", 30, 1, "261201", {{{2026, 12, 2}, 1, 2, true}}},
     {"a rise to 33 still opens the page", 29, 1, "261201", {{{2026, 12, 5}, 1, 5, true}}},
+    {"a jump to 34 is reset to 1 and opens nothing", 30, 1, "261201", {{{2026, 12, 5}, 1, 5, false}}},
     {"a missing dateday adds nothing", 12, 0, "261201", {{{2026, 12, 20}, 12, 20, false}}},
 };
 
