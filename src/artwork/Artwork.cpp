@@ -40,11 +40,12 @@ ArtworkDescription BrandTile(ArtKind kind, const Brand& brand) {
 Catalogue Build() {
     Catalogue c;
     for (const ServiceTile& tile : kServiceTiles) {
-        ArtworkDescription d = BrandTile(ArtKind::ServiceTile, *FindBrand(tile.brand));
+        ArtworkDescription d = BrandTile(ArtKind::ServiceTile,
+                                         FindBrand(tile.brand, std::string("the tile of ") + tile.picture));
         d.caption = tile.caption;
         c.Add(tile.key, d);
     }
-    const Brand& google = *FindBrand("google");
+    const Brand& google = FindBrand("google", "the Google flags");
     for (const Language& language : kLanguages) {
         ArtworkDescription d;
         d.kind = ArtKind::FlagTile;
@@ -58,7 +59,8 @@ Catalogue Build() {
     for (const Language& language : kLanguages) {
         if (!language.translationSet) continue;
         for (const char* translator : kTranslators) {
-            ArtworkDescription d = BrandTile(ArtKind::TranslationTile, *FindBrand(translator));
+            ArtworkDescription d =
+                BrandTile(ArtKind::TranslationTile, FindBrand(translator, "the translation tiles"));
             d.flag = language.flag;
             d.caption = "Translation";
             c.Add(TranslationKey(translator, language.code), d);

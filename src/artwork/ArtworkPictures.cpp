@@ -1,6 +1,6 @@
 // Which artwork each picture of the main window's design shows: the service pictures' tiles are listed
 // with their brands (kServiceTiles, ArtworkTables.h), every other picture here.
-#include <cstdlib>
+#include <stdexcept>
 
 #include "artwork/Artwork.h"
 #include "artwork/ArtworkTables.h"
@@ -84,10 +84,10 @@ int PictureNumber(const std::string& name) {
 
 }  // namespace
 
-const Brand* FindBrand(const std::string& id) {
+const Brand& FindBrand(const std::string& id, const std::string& user) {
     for (const Brand& brand : kBrands)
-        if (id == brand.id) return &brand;
-    std::abort();  // the tables name only brands they define
+        if (id == brand.id) return brand;
+    throw std::logic_error(user + " names the brand " + id + ", which kBrands lacks");
 }
 
 std::string GoogleCountryKey(const std::string& code) {

@@ -99,7 +99,8 @@ inline constexpr Brand kBrands[] = {
     {"dictionary", "Dictionary", "Dict", {0xE9, 0xA2, 0x3B}, kInk, TileShape::RoundedSquare},
 };
 
-const Brand* FindBrand(const std::string& id);
+// The brand with that id; one missing from kBrands is an error that names it and its user.
+const Brand& FindBrand(const std::string& id, const std::string& user);
 
 // A service picture's tile: the picture, its key, its brand, and a caption for the variants of one
 // brand. The picture's row in the service catalogue says what it does; this says how it looks.

@@ -45,13 +45,6 @@ struct AlternativeRow {
 constexpr std::size_t kAlternativeRowCount = 2;
 extern const AlternativeRow kAlternativeRows[kAlternativeRowCount];
 
-// Pictures ImageN with first <= N <= last.
-struct PictureSpan {
-    int first, last;
-};
-// The pictures whose hint display follows "ShowHint".
-extern const PictureSpan kHintPictures[2];
-
 // --- Form1Services.cpp ------------------------------------------------------------------------------
 
 // A radio button of the settings column and the text it adds to the general search.

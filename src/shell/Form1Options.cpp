@@ -3,9 +3,9 @@
 // so a move within a group writes twice and the gaining button's value is what stays.
 #include <string>
 
-#include "services/Catalogue.h"
 #include "services/TranslationSets.h"
 #include "shell/BindingTables.h"
+#include "shell/MainWindowDesign.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
@@ -25,12 +25,12 @@ const AlternativeRow kAlternativeRows[kAlternativeRowCount] = {
     {"Button11", &TForm1::Button11Click, "buttonset2", "GroupBox28", "GroupBox26", 376},  // Images / Software
 };
 
-// The store pictures among them; the design has no Image181 and no Image198, and the decoration Image199
-// has no hint. Image196 starts with its hint off (its design state, which start-up leaves alone) and
-// follows the box from its first change.
-const PictureSpan kHintPictures[2] = {{1, 180}, {182, 197}};
-
 namespace {
+
+// "ShowHint" switches every picture of the design, the store pictures among them, but the lower area's
+// decoration, which has no hint. Image196 starts with its hint off (its design state, which start-up
+// leaves alone) and follows the box from its first change.
+constexpr const char* kDecorationPicture = "Image199";
 
 // "Translation to": one handler per translation set, bound to its selector button (RadioButton14Change
 // "English", RadioButton15Change, RadioButton16Change, RadioButton17Change, RadioButton18Change,
@@ -100,11 +100,9 @@ void TForm1::CheckBox1Change(ui::Control&) {
 void TForm1::CheckBox2Change(ui::Control&) {
     const bool on = CheckBox2->Checked();
     WriteFlag("ShowHint", on);
-    for (const PictureSpan& span : kHintPictures)
-        for (int n = span.first; n <= span.last; ++n)
-            Get<ui::Image>("Image" + std::to_string(n)).SetShowHint(on);
-    // Every catalogue picture lies in the spans today; one numbered outside them follows too.
-    for (const char* picture : services::CataloguePictures()) Get<ui::Image>(picture).SetShowHint(on);
+    for (const design::DesignRow& row : design::MainWindowDesign())
+        if (row.kind == design::Kind::Image && std::string(row.name) != kDecorationPicture)
+            Get<ui::Image>(row.name).SetShowHint(on);
 }
 
 // The second-browser option is read from the box at every title check; it is not stored.

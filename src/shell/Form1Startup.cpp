@@ -141,7 +141,7 @@ void TForm1::Timer1Timer(ui::Timer&) {
     GroupBox3->SetTop(427);
 
     const std::string key = SettingsKey();
-    for (const char* flag : {"buttonset1", "buttonset2"}) ApplyRow(flag, RegReadInteger(key, flag) == 1);
+    for (const AlternativeRow& row : kAlternativeRows) ApplyRow(row.flag, RegReadInteger(key, row.flag) == 1);
 
     Timer2.SetEnabled(true);
 }

@@ -28,8 +28,6 @@ language_button() {
   esac
 }
 
-BUTTON10=$(place Button10) BUTTON11=$(place Button11)
-
 # "Select Text > Do a Translation" and "1 Week": the radio circle of each.
 TRANSLATION_MODE=$(place RadioButton2)
 ONE_WEEK=$(place RadioButton5)

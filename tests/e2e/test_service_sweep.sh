@@ -12,7 +12,8 @@ general() { echo "$GOOGLE$GOOGLE_QUERY$S${1}100"; }   # the right button's searc
 site() { echo "$GOOGLE$GOOGLE_QUERY""site:$1 $S&lr=lang_us&hl=us&num=100"; }
 
 # Picture | left button | right button; each picture is pressed where tests/e2e/window_places.sh places
-# it. "same" = the one-click picture runs its own search for both buttons. An address ending in " +keys"
+# it. A line with a ">" button's name alone clicks it, swapping the row that follows into view. "same" =
+# the one-click picture runs its own search for both buttons. An address ending in " +keys"
 # is a page the picture pastes into; notepad must then hold the text after it.
 ROWS=$(cat <<EOF
 Image2|$GOOGLE$GOOGLE_QUERY$S&lr=lang_us&hl=us&num=100|$TRANSLATE/#auto/en/$S
@@ -123,8 +124,7 @@ expect_reg "$PRODUCT_KEY\\Selvane" Time sz:all
 start=$SECONDS
 while IFS="|" read -r -u 3 name leftAddress rightAddress; do
   case $name in
-    Button10) click_option "$BUTTON10"; continue ;;
-    Button11) click_option "$BUTTON11"; continue ;;
+    Button*) click_option "$(place "$name")"; continue ;;
   esac
   place=$(place "$name")
   [ "$rightAddress" != same ] || rightAddress=$leftAddress

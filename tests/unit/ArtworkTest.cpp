@@ -2,10 +2,15 @@
 // pictures of one service look alike.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "artwork/Artwork.h"
+#include "artwork/ArtworkTables.h"
+#include "services/TranslationSets.h"
+#include "shell/MainWindowDesign.h"
 
 namespace selvane::artwork {
 namespace {
@@ -14,64 +19,74 @@ std::string Picture(int number) {
     return "Image" + std::to_string(number);
 }
 
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
 const ArtworkDescription& DescriptionOf(int number) {
     static const ArtworkDescription kNone;
     const ArtworkDescription* d = Describe(KeyForPicture(Picture(number)));
     return d ? *d : kNone;
 }
 
-// The pictures of the design by group, written out here: each group's pictures draw art of the group's
-// kind. (That every picture of the design has art at all: MainWindowDesignTest.)
-struct DesignGroup {
-    const char* what;
-    std::vector<int> pictures;
+// What a picture of the design draws follows from where it lies: a service row of Panel1 draws service
+// tiles, the Google row flags, a translation set translation tiles, the toolbar and the store glyphs.
+// Named: the pictures that draw other than their place.
+struct PlaceKind {
+    const char* place;
     ArtKind kind;
 };
+const PlaceKind kKindByName[] = {
+    {"Image11", ArtKind::DragPicture}, {"Image167", ArtKind::DragPicture}, {"Image168", ArtKind::DragPicture},
+    {"Image6", ArtKind::FlagTile},  // the hidden British flag lies on the window itself
+    {"Image199", ArtKind::Decoration},
+};
+const PlaceKind kKindByParent[] = {
+    {"Panel1", ArtKind::ToolbarGlyph},
+    {"Panel4", ArtKind::ToolbarGlyph},
+    {"GroupBox20", ArtKind::FlagTile},
+};
 
-const std::vector<DesignGroup>& DesignGroups() {
-    static const std::vector<DesignGroup> groups = {
-        {"toolbar", {1, 12, 22, 23, 26, 31, 28, 29, 30, 24, 25, 27}, ArtKind::ToolbarGlyph},
-        {"drag pictures", {11, 167, 168}, ArtKind::DragPicture},
-        {"Google search row", {2, 3, 4, 5, 7, 8, 9, 10, 6}, ArtKind::FlagTile},
-        {"search engines", {149, 14, 15, 16, 17, 18, 19, 148}, ArtKind::ServiceTile},
-        {"video", {20, 21, 156, 157}, ArtKind::ServiceTile},
-        {"social media", {169, 170, 171, 172}, ArtKind::ServiceTile},
-        {"meta-search", {150, 151, 152, 153, 154, 155, 158, 159}, ArtKind::ServiceTile},
-        {"encyclopedias", {13, 160, 161, 162, 163, 164, 165, 166}, ArtKind::ServiceTile},
-        {"software", Range(173, 180), ArtKind::ServiceTile},
-        {"mix", Range(182, 189), ArtKind::ServiceTile},
-        {"images", Range(190, 197), ArtKind::ServiceTile},
-        {"translation sets", Range(84, 147), ArtKind::TranslationTile},
-        {"picture store", Range(32, 83), ArtKind::ToolbarGlyph},
-        {"lower area picture", {199}, ArtKind::Decoration},
-    };
-    return groups;
+std::optional<ArtKind> KindByPlace(const design::DesignRow& picture) {
+    for (const PlaceKind& p : kKindByName)
+        if (std::string(picture.name) == p.place) return p.kind;
+    for (const PlaceKind& p : kKindByParent)
+        if (std::string(picture.parent) == p.place) return p.kind;
+    for (const services::TranslationSet& set : services::kTranslationSets)
+        if (std::string(picture.parent) == set.group) return ArtKind::TranslationTile;
+    const design::DesignRow* box = design::FindDesignRow(picture.parent);
+    if (box && box->kind == design::Kind::GroupBox && std::string(box->parent) == "Panel1")
+        return ArtKind::ServiceTile;
+    return std::nullopt;
 }
 
-TEST(Artwork, ThePicturesOfEachGroupHaveDescribedKeysOfTheGroupsKind) {
+TEST(Artwork, EveryPictureOfTheDesignHasADescribedKeyOfItsPlacesKind) {
     int pictures = 0;
-    for (const DesignGroup& group : DesignGroups()) {
-        for (int number : group.pictures) {
-            ++pictures;
-            const std::string key = KeyForPicture(Picture(number));
-            ASSERT_FALSE(key.empty()) << group.what << " " << Picture(number);
-            const ArtworkDescription* d = Describe(key);
-            ASSERT_NE(d, nullptr) << Picture(number) << " " << key;
-            EXPECT_EQ(d->kind, group.kind) << Picture(number) << " " << key;
-            if (d->kind == ArtKind::ServiceTile || d->kind == ArtKind::TranslationTile) {
-                ASSERT_NE(d->brand, nullptr) << key;
-                EXPECT_FALSE(d->shortName.empty()) << key;
-                EXPECT_NE(d->background, d->foreground) << key;
-            }
+    for (const design::DesignRow& row : design::MainWindowDesign()) {
+        if (row.kind != design::Kind::Image) continue;
+        ++pictures;
+        const std::optional<ArtKind> kind = KindByPlace(row);
+        ASSERT_TRUE(kind) << row.name << " lies where no kind of art is expected: " << row.parent;
+        const std::string key = KeyForPicture(row.name);
+        ASSERT_FALSE(key.empty()) << row.name;
+        const ArtworkDescription* d = Describe(key);
+        ASSERT_NE(d, nullptr) << row.name << " " << key;
+        EXPECT_EQ(d->kind, *kind) << row.name << " " << key;
+        if (d->kind == ArtKind::ServiceTile || d->kind == ArtKind::TranslationTile) {
+            ASSERT_NE(d->brand, nullptr) << key;
+            EXPECT_FALSE(d->shortName.empty()) << key;
+            EXPECT_NE(d->background, d->foreground) << key;
         }
     }
-    EXPECT_EQ(pictures, 197);  // 195 pictures and 2 bitmaps
+    EXPECT_EQ(pictures, 197);  // the window's 195 pictures and 2 bitmaps
+}
+
+// A tile whose brand the table lacks stops with the names of both, as a control missing from the design
+// does, instead of ending the program without a word.
+TEST(Artwork, ABrandMissingFromTheTableIsAnErrorThatNamesItAndItsTile) {
+    EXPECT_EQ(FindBrand("deepl", "Image84").name, std::string("DeepL"));
+    try {
+        FindBrand("nosuchbrand", "the tile of Image201");
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "the tile of Image201 names the brand nosuchbrand, which kBrands lacks");
+    }
 }
 
 TEST(Artwork, NamesWithoutAPictureHaveNoKey) {

@@ -36,8 +36,6 @@ std::vector<BoundName> EveryBoundName() {
         add("kAlternativeRows", row.flagOne, Kind::GroupBox);
         add("kAlternativeRows", row.otherwise, Kind::GroupBox);
     }
-    for (const PictureSpan& span : kHintPictures)
-        for (int n = span.first; n <= span.last; ++n) add("kHintPictures", Picture(n), Kind::Image);
     for (const OptionText& option : kSearchOperators)
         add("kSearchOperators", option.button, Kind::RadioButton);
     for (const OptionText& option : kSiteExtensions) add("kSiteExtensions", option.button, Kind::RadioButton);

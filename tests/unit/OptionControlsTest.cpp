@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fakes/MainWindowFixture.h"
+#include "shell/MainWindowDesign.h"
 
 namespace selvane {
 namespace {
@@ -163,11 +164,11 @@ TEST_F(OptionControlsTest, DefaultResetsTheCountAndInNewTabWhoseOwnHandlerWrites
 TEST_F(OptionControlsTest, ShowHintSwitchesAllPicturesButTheDecorationAndImage196FollowsFromThenOn) {
     auto pictures = [] {
         std::vector<std::string> names;
-        for (int n = 1; n <= 197; ++n)
-            if (n != 181) names.push_back("Image" + std::to_string(n));
+        for (const design::DesignRow& row : design::MainWindowDesign())
+            if (row.kind == design::Kind::Image && std::string(row.name) != "Image199")
+                names.push_back(row.name);
         return names;
     }();
-    ASSERT_EQ(pictures.size(), 196u);
     // At start the Bing gifs picture keeps its hint off although "ShowHint" is on.
     EXPECT_TRUE(Ctl<ui::CheckBox>("CheckBox2").Checked());
     EXPECT_FALSE(Ctl("Image196").ShowHint());
