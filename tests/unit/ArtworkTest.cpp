@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,13 @@ TEST(Artwork, EveryPictureOfTheDesignHasADescribedKeyOfItsPlacesKind) {
         }
     }
     EXPECT_EQ(pictures, 197);  // the window's 195 pictures and 2 bitmaps
+}
+
+// Two tiles under one key would look alike: the second's description is never made.
+TEST(Artwork, EveryServiceTileHasAKeyOfItsOwn) {
+    std::set<std::string> keys;
+    for (const ServiceTile& tile : kServiceTiles)
+        EXPECT_TRUE(keys.insert(tile.key).second) << tile.picture << " shares the key " << tile.key;
 }
 
 // A tile whose brand the table lacks stops with the names of both, as a control missing from the design

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -315,38 +314,46 @@ TEST_F(StartupTest, AHandEditedScreenSizeNearTheIntLimitsPlacesTheIconWindowWith
 }
 
 TEST_F(StartupTest, LayoutStepShowsOneRowOfEachPair) {
-    struct Case {
-        int buttonset1, buttonset2;  // 0: not stored
-        const char* at315;
-        const char* hidden315;
-        const char* at376;
-        const char* hidden376;
+    // One alternative row of Panel1: its stored flag (0: not stored) and the group it then shows in its
+    // place and the one it hides.
+    struct Row {
+        const char* flag;
+        int stored;
+        const char* shown;
+        const char* hidden;
+        int top;
     };
-    const Case cases[] = {
-        {0, 0, "GroupBox24", "GroupBox27", "GroupBox26", "GroupBox28"},
-        {1, 1, "GroupBox27", "GroupBox24", "GroupBox28", "GroupBox26"},
-        {1, 2, "GroupBox27", "GroupBox24", "GroupBox26", "GroupBox28"},
+    const std::vector<std::vector<Row>> cases = {
+        {{"buttonset1", 0, "GroupBox24", "GroupBox27", 315},
+         {"buttonset2", 0, "GroupBox26", "GroupBox28", 376}},
+        {{"buttonset1", 1, "GroupBox27", "GroupBox24", 315},
+         {"buttonset2", 1, "GroupBox28", "GroupBox26", 376}},
+        {{"buttonset1", 1, "GroupBox27", "GroupBox24", 315},
+         {"buttonset2", 2, "GroupBox26", "GroupBox28", 376}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.at315 + std::string(" ") + c.at376);
+    for (const std::vector<Row>& rows : cases) {
+        std::string shownRows;
+        for (const Row& row : rows) shownRows += std::string(row.shown) + " ";
+        SCOPED_TRACE(shownRows);
         SeedEarlierRun();
-        if (c.buttonset1) RegWriteInteger(kKey, "buttonset1", c.buttonset1);
-        if (c.buttonset2) RegWriteInteger(kKey, "buttonset2", c.buttonset2);
+        for (const Row& row : rows)
+            if (row.stored) RegWriteInteger(kKey, row.flag, row.stored);
         StartAndLayOut();
-        for (auto [shown, hidden, top] :
-             {std::tuple{c.at315, c.hidden315, 315}, {c.at376, c.hidden376, 376}}) {
-            EXPECT_TRUE(Ctl(shown).Visible());
-            EXPECT_FALSE(Ctl(hidden).Visible());
-            EXPECT_EQ(Ctl(shown).Left(), 0);
-            EXPECT_EQ(Ctl(shown).Top(), top);
+        for (const Row& row : rows) {
+            EXPECT_TRUE(Ctl(row.shown).Visible());
+            EXPECT_FALSE(Ctl(row.hidden).Visible());
+            EXPECT_EQ(Ctl(row.shown).Left(), 0);
+            EXPECT_EQ(Ctl(row.shown).Top(), row.top);
         }
-        // Both shown rows lie beneath their windowed siblings (after the toolbar pictures).
+        // The shown rows lie beneath their windowed siblings (after the toolbar pictures), the row applied
+        // last lowest.
         const auto& children = form->Panel1->Children();
-        auto firstWindowed =
+        auto windowed =
             std::find_if(children.begin(), children.end(), [](auto* k) { return k->IsWindowed(); });
-        ASSERT_NE(firstWindowed, children.end());
-        EXPECT_EQ((*firstWindowed)->Name(), c.at376);
-        EXPECT_EQ((*(firstWindowed + 1))->Name(), c.at315);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row, ++windowed) {
+            ASSERT_NE(windowed, children.end());
+            EXPECT_EQ((*windowed)->Name(), row->shown);
+        }
         registry.values.clear();
     }
 }
