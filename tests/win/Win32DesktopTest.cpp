@@ -129,17 +129,20 @@ TEST(Win32Clipboard, WaitsBrieflyForAnotherHolderToLetGo) {
     EXPECT_EQ(desktop.ClipboardText(), "after");
 }
 
-// Another program holds the clipboard open for a while. The desktop waits up to 250 ms for it: a hold well
-// inside that is waited out and the read gets the text; one well outside is not, and the read fails
-// having waited at least the 250 ms (timed by the same counter as the wait, so this is exact) and before
-// the hold ends. The margins are for a loaded machine: the 100 ms hold lets go 150 ms before the wait
-// ends, the 600 ms hold 350 ms after.
-TEST(Win32Clipboard, AReadWaitsOutAHoldWellInsideItsPatienceAndGivesUpOnOneWellOutside) {
+// Another program holds the clipboard open for a while. The desktop waits 250 ms for it: a 100 ms hold is
+// waited out and the read gets the text; a 390 ms hold is not, and the read gives up after the 250 ms (timed
+// by the same counter as the wait, so this bound is exact) and within 120 ms more, before that hold ends: a
+// patience of 370 ms or more fails here. The margin as measured under Wine, give-up in ms (min/median/max):
+// idle 250/255/276 over 250 runs; every core busy (stress-ng --cpu 8 on 8 cores) 250/258/276 over 250; twice
+// that 250/259/324 over 1,150; four times 250/264/361 over 300.
+TEST(Win32Clipboard, AReadWaitsOutAHoldWellInsideItsPatienceAndGivesUpOnALongerOneWhenThePatienceEnds) {
+    constexpr LONGLONG kPatienceMs = 250;
+    constexpr LONGLONG kGivenUpByMs = kPatienceMs + 120;
     struct Case {
         DWORD holdMs;
         bool reads;
     };
-    const Case cases[] = {{100, true}, {600, false}};
+    const Case cases[] = {{100, true}, {390, false}};
     platform::win32::Win32System system;
     Win32Desktop desktop(system);
     ASSERT_TRUE(desktop.SetClipboardText("held"));
@@ -158,9 +161,9 @@ TEST(Win32Clipboard, AReadWaitsOutAHoldWellInsideItsPatienceAndGivesUpOnOneWellO
         if (c.reads) {
             EXPECT_EQ(read, std::optional<std::string>("held"));
         } else {
-            EXPECT_FALSE(read.has_value());
-            EXPECT_GE(waitedMs, 250) << "the read gave up early";
-            EXPECT_LT(waitedMs, static_cast<LONGLONG>(c.holdMs)) << "the read waited out the hold";
+            EXPECT_FALSE(read.has_value()) << "the read waited out the hold, after " << waitedMs << " ms";
+            EXPECT_GE(waitedMs, kPatienceMs) << "the read gave up early";
+            EXPECT_LT(waitedMs, kGivenUpByMs) << "the read gave up late";
         }
     }
 }
