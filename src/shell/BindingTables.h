@@ -33,7 +33,7 @@ struct DateOption {
 constexpr std::size_t kDateOptionCount = 10;
 extern const DateOption kDateOptions[kDateOptionCount];
 
-// The two places of Panel1 that show one of two rows, and the button that swaps them.
+// The places of Panel1 that show one of two rows, and the button that swaps them.
 struct AlternativeRow {
     const char* button;
     ClickHandler click;

@@ -90,9 +90,9 @@ class TForm1 : public ui::Form, public handoff::ActionHost {
     void RadioButton2Change(ui::Control& sender);
     void Button10Click(ui::Control& sender);
     void Button11Click(ui::Control& sender);
-    // Shows one of the two alternative rows of Panel1 and hides the other: flag "buttonset1" (row at top
-    // 315) or "buttonset2" (row at top 376), flagOne choosing the group that the flag's value 1 shows.
-    // Shared by the layout step and Button10Click / Button11Click.
+    // Shows one of the two groups of the alternative row stored under flag (kAlternativeRows) in its place
+    // and hides the other, flagOne choosing the group that the flag's value 1 shows. Shared by the layout
+    // step and the ">" buttons' handlers (Button10Click, Button11Click).
     void ApplyRow(const std::string& flag, bool flagOne);
     // The ten date handlers and the eight language handlers are bound from the tables in
     // Form1Options.cpp (RadioButton3Change ... RadioButton26Change, RadioButton14Change ... RusianChange).

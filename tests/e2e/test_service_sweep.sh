@@ -1,6 +1,6 @@
 # Every service picture a user can reach, pressed with real mouse input while notepad is in front holding
-# a selection: once with the left button and once with the right, both alternative rows (Button10,
-# Button11) and all eight translation sets. What the browser (the recorder) receives is compared with the
+# a selection: once with the left button and once with the right, every alternative row (shown by its ">"
+# button) and all eight translation sets. What the browser (the recorder) receives is compared with the
 # table below; pictures that paste into their page are also checked for the keys that reach the window in
 # front (notepad). Every mismatch is reported by picture name at the end.
 . "$(dirname "$0")/lib.sh"

@@ -4,9 +4,9 @@
 # can source it alone.
 #
 # Places are those after the layout step, in the wide window with the default settings: Panel1 440 high,
-# GroupBox3 at (3, 427). A control that shows only in another's place stands at that place: "Mix Search"
-# (GroupBox27) and "Images Gifs Icons Search" (GroupBox28) where Button10 and Button11 show them, every
-# translation set at the top left of GroupBox3 where its "Translation to" button shows it.
+# GroupBox3 at (3, 427). A control that shows only in another's place stands at that place: an alternative
+# row such as "Mix Search" (GroupBox27) where its ">" button shows it, every translation set at the top left
+# of GroupBox3 where its "Translation to" button shows it.
 #
 # A control's place in the window is the sum of its Left/Top and those of its parents, plus the client
 # offset of each group box on the way: 2 to the right, and below its caption 6/5 of its font's height + 1
