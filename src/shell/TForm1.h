@@ -92,7 +92,7 @@ class TForm1 : public ui::Form, public handoff::ActionHost {
     void Button11Click(ui::Control& sender);
     // Shows one of the two groups of the alternative row stored under flag (kAlternativeRows) in its place
     // and hides the other, flagOne choosing the group that the flag's value 1 shows. Shared by the layout
-    // step and the ">" buttons' handlers (Button10Click, Button11Click).
+    // step and the click handlers of the ">" buttons (Button10Click and the others).
     void ApplyRow(const std::string& flag, bool flagOne);
     // The ten date handlers and the eight language handlers are bound from the tables in
     // Form1Options.cpp (RadioButton3Change ... RadioButton26Change, RadioButton14Change ... RusianChange).
