@@ -90,10 +90,10 @@ TEST(Artwork, EveryServiceTileHasAKeyOfItsOwn) {
 TEST(Artwork, ABrandMissingFromTheTableIsAnErrorThatNamesItAndItsTile) {
     EXPECT_EQ(FindBrand("deepl", "Image84").name, std::string("DeepL"));
     try {
-        FindBrand("nosuchbrand", "the tile of Image201");
+        FindBrand("nosuchbrand", "the tile of Image999");
         ADD_FAILURE() << "no error";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "the tile of Image201 names the brand nosuchbrand, which kBrands lacks");
+        EXPECT_STREQ(error.what(), "the tile of Image999 names the brand nosuchbrand, which kBrands lacks");
     }
 }
 
