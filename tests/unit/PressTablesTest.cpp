@@ -3,7 +3,7 @@
 // Every expected value is written out by hand, not taken from the tables under test.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,8 @@ constexpr char kUsTail[] = "&lr=lang_us&hl=us&num=100";
 constexpr char kNotepad[] = "notes.txt - Notepad";
 constexpr char kChrome[] = "Start - Google Chrome";
 
-class PressTablesTest : public ::testing::Test, protected testing::MainWindowFixture {
-  protected:
+class PressTablesTest : public ::testing::Test, public testing::MainWindowFixture {
+  public:
     void SetUp() override {
         StartAndLayOut();
         form->Show();
@@ -77,27 +77,28 @@ const OptionCase kExtensionCases[] = {
     {"RadioButton40", "site:.edu "}, {"RadioButton35", ""},  // "All", the design's choice
 };
 
-// The right press of a two-button picture is the general search, which reads the checked button of each
-// group when it composes the address.
-TEST_F(PressTablesTest, EachOperatorButtonPutsItsTextBeforeTheSelection) {
-    for (const OptionCase& c : kOperatorCases) {
+// Checks each button of an option group in turn, then right-presses a two-button picture: its general
+// search reads the checked button of each group when it composes the address, which is the button's text
+// followed by the rest of the query.
+template <std::size_t N>
+void ExpectEachButtonAdds(PressTablesTest& t, const OptionCase (&cases)[N], const char* picture,
+                          const std::string& rest) {
+    for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.button);
-        ClickWithMouse(c.button);
-        ASSERT_TRUE(Ctl<ui::RadioButton>(c.button).Checked());
-        Press("Image149", MouseButton::Right);
-        EXPECT_EQ(Opened(), std::string(kGoogleQuery) + c.text + "solar panel" + kUsTail);
+        t.ClickWithMouse(c.button);
+        ASSERT_TRUE(t.Ctl<ui::RadioButton>(c.button).Checked());
+        t.Press(picture, MouseButton::Right);
+        EXPECT_EQ(t.Opened(), std::string(kGoogleQuery) + c.text + rest + kUsTail);
     }
+}
+
+TEST_F(PressTablesTest, EachOperatorButtonPutsItsTextBeforeTheSelection) {
+    ExpectEachButtonAdds(*this, kOperatorCases, "Image149", "solar panel");
 }
 
 TEST_F(PressTablesTest, EachExtensionButtonPutsItsFilterBeforeTheQuery) {
     ClickWithMouse("RadioButton23");  // "Inurl:", to show that the filter comes first
-    for (const OptionCase& c : kExtensionCases) {
-        SCOPED_TRACE(c.button);
-        ClickWithMouse(c.button);
-        ASSERT_TRUE(Ctl<ui::RadioButton>(c.button).Checked());
-        Press("Image150", MouseButton::Right);
-        EXPECT_EQ(Opened(), std::string(kGoogleQuery) + c.text + "inurl:solar panel" + kUsTail);
-    }
+    ExpectEachButtonAdds(*this, kExtensionCases, "Image150", "inurl:solar panel");
 }
 
 // --- The toolbar's keys --------------------------------------------------------------------------------

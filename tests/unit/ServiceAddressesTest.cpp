@@ -230,15 +230,24 @@ std::string FirstAddress(const char* picture, bool left, bool browserInFront, Fa
     return FirstHandedAddress(desktop);
 }
 
-TEST(ServiceAddresses, EveryPictureOnBothButtonsAndBothPaths) {
+// Every row of kPictureCases but the one left out: address(picture, left, browserInFront) gives the row's
+// address for each button on each path.
+template <class Address>
+void ExpectEveryPictureAddress(Address address, const std::string& leftOut = "") {
     for (const auto& c : kPictureCases) {
+        if (c.picture == leftOut) continue;
         const std::string right = c.tail ? std::string(kGoogleQuery) + kSelection + c.tail + "100" : c.left;
         for (bool browser : {false, true}) {
             SCOPED_TRACE(std::string(c.picture) + (browser ? " keystroke path" : " shell path"));
-            EXPECT_EQ(FirstAddress(c.picture, true, browser), c.left);
-            EXPECT_EQ(FirstAddress(c.picture, false, browser), right);
+            EXPECT_EQ(address(c.picture, true, browser), c.left);
+            EXPECT_EQ(address(c.picture, false, browser), right);
         }
     }
+}
+
+TEST(ServiceAddresses, EveryPictureOnBothButtonsAndBothPaths) {
+    ExpectEveryPictureAddress(
+        [](const char* picture, bool left, bool browser) { return FirstAddress(picture, left, browser); });
 }
 
 TEST(ServiceAddresses, TheTableCoversEveryCatalogueRow) {
@@ -363,15 +372,9 @@ class ServiceAddressesInTheWindow : public ::testing::Test, protected testing::M
 };
 
 TEST_F(ServiceAddressesInTheWindow, EveryPictureOnBothButtonsAndBothPaths) {
-    for (const auto& c : kPictureCases) {
-        if (std::string(c.picture) == "Image167") continue;
-        const std::string right = c.tail ? std::string(kGoogleQuery) + kSelection + c.tail + "100" : c.left;
-        for (bool browser : {false, true}) {
-            SCOPED_TRACE(std::string(c.picture) + (browser ? " keystroke path" : " shell path"));
-            EXPECT_EQ(Pressed(c.picture, true, browser), c.left);
-            EXPECT_EQ(Pressed(c.picture, false, browser), right);
-        }
-    }
+    ExpectEveryPictureAddress(
+        [this](const char* picture, bool left, bool browser) { return Pressed(picture, left, browser); },
+        "Image167");
 }
 
 TEST_F(ServiceAddressesInTheWindow, CountryPicturesByModeAndButtonOnBothPaths) {
