@@ -6,6 +6,7 @@
 
 #include "fakes/FakeActionHost.h"
 #include "fakes/FakeDesktop.h"
+#include "fakes/MainWindowFixture.h"
 #include "services/Catalogue.h"
 
 namespace selvane {
@@ -210,6 +211,13 @@ const PictureCase kPictureCases[] = {
     {"Image197", "https://imgur.com/search?q=solar panel", "&lr=lang_us&hl=us&num="},
 };
 
+// The first address handed to the browser: opened by the shell or put on the clipboard for pasting.
+std::string FirstHandedAddress(const FakeDesktop& desktop) {
+    for (const auto& step : desktop.trace)
+        if (step.rfind("open ", 0) == 0 || step.rfind("put ", 0) == 0) return step.substr(step.find(' ') + 1);
+    return "(nothing)";
+}
+
 // One click of the picture with the options given; returns the first address handed to the browser on
 // the path that the window in front decides.
 std::string FirstAddress(const char* picture, bool left, bool browserInFront, FakeActionHost host = {}) {
@@ -219,20 +227,27 @@ std::string FirstAddress(const char* picture, bool left, bool browserInFront, Fa
     host.left = left;
     host.right = !left;
     services::RunPictureClick(picture, desktop, host);
-    for (const auto& step : desktop.trace)
-        if (step.rfind("open ", 0) == 0 || step.rfind("put ", 0) == 0) return step.substr(step.find(' ') + 1);
-    return "(nothing)";
+    return FirstHandedAddress(desktop);
 }
 
-TEST(ServiceAddresses, EveryPictureOnBothButtonsAndBothPaths) {
+// Every row of kPictureCases but the one left out: address(picture, left, browserInFront) gives the row's
+// address for each button on each path.
+template <class Address>
+void ExpectEveryPictureAddress(Address address, const std::string& leftOut = "") {
     for (const auto& c : kPictureCases) {
+        if (c.picture == leftOut) continue;
         const std::string right = c.tail ? std::string(kGoogleQuery) + kSelection + c.tail + "100" : c.left;
         for (bool browser : {false, true}) {
             SCOPED_TRACE(std::string(c.picture) + (browser ? " keystroke path" : " shell path"));
-            EXPECT_EQ(FirstAddress(c.picture, true, browser), c.left);
-            EXPECT_EQ(FirstAddress(c.picture, false, browser), right);
+            EXPECT_EQ(address(c.picture, true, browser), c.left);
+            EXPECT_EQ(address(c.picture, false, browser), right);
         }
     }
+}
+
+TEST(ServiceAddresses, EveryPictureOnBothButtonsAndBothPaths) {
+    ExpectEveryPictureAddress(
+        [](const char* picture, bool left, bool browser) { return FirstAddress(picture, left, browser); });
 }
 
 TEST(ServiceAddresses, TheTableCoversEveryCatalogueRow) {
@@ -332,6 +347,49 @@ TEST(ServiceAddresses, CountryPicturesByModeAndButtonOnBothPaths) {
             EXPECT_EQ(CountryAddress(c.picture, false, false, browser),
                       AsOpened(c.searchInTranslationMode, browser));
             EXPECT_EQ(CountryAddress(c.picture, false, true, browser), c.translation);
+        }
+    }
+}
+
+// The same tables, pressed in the window: each picture brought into view as its button does and pressed
+// through the window's mouse input, so that the form's own binding, button selector and option controls
+// decide what runs. Left out: the hidden British flag Image6, which no pointer reaches, and Image167, whose
+// press records no button (it is a drag picture).
+class ServiceAddressesInTheWindow : public ::testing::Test, protected testing::MainWindowFixture {
+  protected:
+    void SetUp() override {
+        StartAndLayOut();
+        form->Show();
+        desktop.selection = kSelection;
+    }
+    std::string Pressed(const char* picture, bool left, bool browserInFront) {
+        ShowGroup(Ctl(picture).Parent()->Name());
+        desktop.title = browserInFront ? "Start - Google Chrome" : "notes.txt - Notepad";
+        desktop.trace.clear();
+        ClickWithMouse(picture, left ? ui::MouseButton::Left : ui::MouseButton::Right);
+        return FirstHandedAddress(desktop);
+    }
+};
+
+TEST_F(ServiceAddressesInTheWindow, EveryPictureOnBothButtonsAndBothPaths) {
+    ExpectEveryPictureAddress(
+        [this](const char* picture, bool left, bool browser) { return Pressed(picture, left, browser); },
+        "Image167");
+}
+
+TEST_F(ServiceAddressesInTheWindow, CountryPicturesByModeAndButtonOnBothPaths) {
+    // The options of CountryAddress, chosen in the settings column.
+    for (const char* option : {"CheckBox4", "RadioButton22", "RadioButton37"}) ClickWithMouse(option);
+    for (const auto& c : kCountryCases) {
+        if (std::string(c.picture) == "Image6") continue;
+        for (bool browser : {false, true}) {
+            SCOPED_TRACE(std::string(c.picture) + (browser ? " keystroke path" : " shell path"));
+            ClickWithMouse("RadioButton1");
+            EXPECT_EQ(Pressed(c.picture, true, browser), AsOpened(c.searchInSearchMode, browser));
+            EXPECT_EQ(Pressed(c.picture, false, browser), c.translation);
+            ClickWithMouse("RadioButton2");
+            EXPECT_EQ(Pressed(c.picture, false, browser), AsOpened(c.searchInTranslationMode, browser));
+            EXPECT_EQ(Pressed(c.picture, true, browser), c.translation);
         }
     }
 }

@@ -2,7 +2,10 @@
 // A created main window without any real window: the registry, the system and the desktop are fakes and
 // the widget layer uses its headless backing. Start() runs what the main routine does for Form1 and Form3
 // (Form1's creation handler included); LayOut() fires the one-shot layout timer.
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 
 #include "FakeDesktop.h"
 #include "FakeSystem.h"
@@ -82,6 +85,22 @@ struct MainWindowFixture {
                 ui::Control& button = Ctl(row.button);
                 button.OnClick(button);
             }
+    }
+
+    // A user's click: the pointer moves onto the control (a picture takes its hover shift), then the button
+    // goes down and up there, through the window's own mouse input. The point, in the lower half of the
+    // control, stays inside a picture after its shift.
+    void ClickWithMouse(const std::string& name, ui::MouseButton button = ui::MouseButton::Left) const {
+        const ui::Control& c = Ctl(name);
+        const ui::Point origin = c.FormOrigin();
+        const ui::Point p{origin.x + c.Width() / 2, origin.y + c.Height() * 3 / 4};
+        form->Mouse().Move(p, {});
+        if (form->Mouse().HitTest(p) != &c) {
+            ADD_FAILURE() << name << " cannot be clicked: it is hidden or covered";
+            return;
+        }
+        form->Mouse().ButtonDown(p, button, false, {});
+        form->Mouse().ButtonUp(p, button, {});
     }
 };
 
