@@ -47,18 +47,7 @@ struct Window : testing::MainWindowFixture {
         StartAndLayOut();
         form->Show();
     }
-    // A left click a quarter down the control: on a box or a radio button its face, on the spinner its
-    // upper arrow.
-    void Click(const std::string& name) {
-        const ui::Control& c = Ctl(name);
-        ASSERT_TRUE(c.Showing()) << name;
-        ui::Point p = c.FormOrigin();
-        p.x += c.Width() / 2;
-        p.y += c.Height() / 4;
-        ASSERT_EQ(form->Mouse().HitTest(p), &c) << name << " is covered";
-        form->Mouse().ButtonDown(p, ui::MouseButton::Left, false, {});
-        form->Mouse().ButtonUp(p, ui::MouseButton::Left, {});
-    }
+    void Click(const std::string& name) { ASSERT_TRUE(ClickControl(name)) << name; }
     // The pointer enters the picture, then the button goes down and up over its lower half, which stays
     // inside it after the hover shift.
     void Press(const std::string& name, ui::MouseButton button) {

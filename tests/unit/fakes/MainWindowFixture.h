@@ -83,6 +83,19 @@ struct MainWindowFixture {
                 button.OnClick(button);
             }
     }
+
+    // A left click through the window's mouse a quarter down a control: on a box or a radio button its
+    // face, on the spinner its upper arrow. False when the control is not shown or another covers it.
+    bool ClickControl(const std::string& name) const {
+        const ui::Control& c = Ctl(name);
+        ui::Point p = c.FormOrigin();
+        p.x += c.Width() / 2;
+        p.y += c.Height() / 4;
+        if (!c.Showing() || form->Mouse().HitTest(p) != &c) return false;
+        form->Mouse().ButtonDown(p, ui::MouseButton::Left, false, {});
+        form->Mouse().ButtonUp(p, ui::MouseButton::Left, {});
+        return true;
+    }
 };
 
 }  // namespace selvane::testing
