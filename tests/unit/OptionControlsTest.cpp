@@ -41,17 +41,7 @@ class OptionControlsTest : public ::testing::Test, protected testing::MainWindow
         form->Show();
     }
 
-    // A left click in the middle of a control, through the window's mouse input.
-    void Click(const std::string& name) {
-        const ui::Control& c = Ctl(name);
-        ASSERT_TRUE(c.Showing()) << name;
-        ui::Point p = c.FormOrigin();
-        p.x += c.Width() / 2;
-        p.y += c.Height() / 2;
-        ASSERT_EQ(form->Mouse().HitTest(p), &c) << name << " is covered";
-        form->Mouse().ButtonDown(p, ui::MouseButton::Left, false, {});
-        form->Mouse().ButtonUp(p, ui::MouseButton::Left, {});
-    }
+    void Click(const std::string& name) { ASSERT_TRUE(ClickWithMouse(name)); }
     bool Checked(const std::string& name) const { return Ctl<ui::RadioButton>(name).Checked(); }
     std::string Time() const { return registry.Text(Settings(), "Time"); }
     int Int(const std::string& name) const { return registry.Int(Settings(), name); }

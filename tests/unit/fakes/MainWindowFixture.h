@@ -87,20 +87,22 @@ struct MainWindowFixture {
             }
     }
 
-    // A user's click: the pointer moves onto the control (a picture takes its hover shift), then the button
-    // goes down and up there, through the window's own mouse input. The point, in the lower half of the
-    // control, stays inside a picture after its shift.
-    void ClickWithMouse(const std::string& name, ui::MouseButton button = ui::MouseButton::Left) const {
+    // A user's click through the window's own mouse input: the pointer moves onto the control (a picture
+    // takes its hover shift), then the button goes down and up there, a quarter down the control: on a
+    // box or a radio button its face, on the spinner its upper arrow, on a picture a point that stays
+    // inside it after its shift. False, and a failure, when the control is hidden or covered.
+    bool ClickWithMouse(const std::string& name, ui::MouseButton button = ui::MouseButton::Left) const {
         const ui::Control& c = Ctl(name);
         const ui::Point origin = c.FormOrigin();
-        const ui::Point p{origin.x + c.Width() / 2, origin.y + c.Height() * 3 / 4};
+        const ui::Point p{origin.x + c.Width() / 2, origin.y + c.Height() / 4};
         form->Mouse().Move(p, {});
-        if (form->Mouse().HitTest(p) != &c) {
+        if (!c.Showing() || form->Mouse().HitTest(p) != &c) {
             ADD_FAILURE() << name << " cannot be clicked: it is hidden or covered";
-            return;
+            return false;
         }
         form->Mouse().ButtonDown(p, button, false, {});
         form->Mouse().ButtonUp(p, button, {});
+        return true;
     }
 };
 
