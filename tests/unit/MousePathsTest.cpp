@@ -241,12 +241,21 @@ TEST_F(MousePathsTest, EachHeldButtonMovesTheWindowWithThePointerAndTheMiddleBut
                 for (int i = 1; i <= steps; ++i) PointTo({start.x + 3 * i, start.y + 2 * i});
                 EXPECT_EQ(Position(),
                           (Point{kWindowAt.x + 3 * steps * b.times, kWindowAt.y + 2 * steps * b.times}));
+                // A flick off the control, even out of the window: the window holds the mouse, and the
+                // control still gets the move. (Not from the swap pictures, which shrink as the pointer
+                // leaves them.)
+                const std::string name = control;
+                if (b.times == 1 && name != "Image1" && name != "Image12") {
+                    const Point now = Position();
+                    PointTo({pointer.x + 200, pointer.y + 300});
+                    EXPECT_EQ(Position(), (Point{now.x + 200, now.y + 300}));
+                }
                 // Releasing one of two buttons keeps the mouse held for the other.
                 Release(b.press.front());
                 EXPECT_EQ(WindowHoldingTheMouse(), b.press.size() > 1 ? form.get() : nullptr);
                 for (std::size_t i = 1; i < b.press.size(); ++i) Release(b.press[i]);
                 EXPECT_EQ(WindowHoldingTheMouse(), nullptr);
-                if (std::string(control) != "Image12") {  // whose left release toggles the column
+                if (name != "Image12") {  // whose left release toggles the column
                     EXPECT_EQ(WindowSize(), size);
                 }
             }
