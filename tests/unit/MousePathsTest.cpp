@@ -4,7 +4,6 @@
 // with the buttons held; the same pointer is what FakeSystem reports to the auto-hide timer.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -177,6 +176,11 @@ class MousePathsTest : public ::testing::Test, protected testing::MainWindowFixt
         DoubleClick();
     }
     void Tick() { form->Timer_AutoHide.Fire(); }
+    // The main window shown and the icon window hidden, or the other way round.
+    void ExpectMainWindowShown(bool shown) const {
+        EXPECT_EQ(form->Visible(), shown);
+        EXPECT_EQ(icon->Visible(), !shown);
+    }
 
     // The text the window's tooltip shows: the hovered control's hint while its hint display is on.
     std::string HintShown() const {
@@ -377,8 +381,7 @@ TEST_F(MousePathsTest, AutoHideCollapsesOutsideTheAreaOfMainWidthAtEachSizeAndTh
         SCOPED_TRACE(Name(c.size));
         StartAt(Size::Wide);
         ClickOn("CheckBox5");  // collapses at once
-        EXPECT_FALSE(form->Visible());
-        EXPECT_TRUE(icon->Visible());
+        ExpectMainWindowShown(false);
         EXPECT_EQ(Stored("AutoHide"), 1);
         PointTo(kOnIcon);
         ASSERT_TRUE(form->Visible());
@@ -394,21 +397,18 @@ TEST_F(MousePathsTest, AutoHideCollapsesOutsideTheAreaOfMainWidthAtEachSizeAndTh
             SCOPED_TRACE("inside " + std::to_string(p.x) + "," + std::to_string(p.y));
             PointTo(p);
             Tick();
-            EXPECT_TRUE(form->Visible());
-            EXPECT_FALSE(icon->Visible());
+            ExpectMainWindowShown(true);
         }
         for (Point p : c.outside) {
             SCOPED_TRACE("outside " + std::to_string(p.x) + "," + std::to_string(p.y));
             PointTo(p);
             Tick();
-            EXPECT_FALSE(form->Visible());
-            EXPECT_TRUE(icon->Visible());
+            ExpectMainWindowShown(false);
             Tick();  // collapsed, it stays so
             EXPECT_FALSE(form->Visible());
 
             PointTo(kOnIcon);  // back at its last place and size
-            EXPECT_TRUE(form->Visible());
-            EXPECT_FALSE(icon->Visible());
+            ExpectMainWindowShown(true);
             EXPECT_EQ(Position(), kWindowAt);
             EXPECT_EQ(WindowSize(), c.windowSize);
             // Until the pointer has entered the window, no tick collapses it.
@@ -429,11 +429,9 @@ TEST_F(MousePathsTest, TheIconWindowRestoresOnlyWhenThePointerEntersItsPicture) 
     ClickOn("CheckBox5");
     // The window's bottom row lies under its 64 by 64 picture and is white: no picture there.
     PointTo({kOnIcon.x, 508 + 64});
-    EXPECT_FALSE(form->Visible());
-    EXPECT_TRUE(icon->Visible());
+    ExpectMainWindowShown(false);
     PointTo(kOnIcon);
-    EXPECT_TRUE(form->Visible());
-    EXPECT_FALSE(icon->Visible());
+    ExpectMainWindowShown(true);
 }
 
 TEST_F(MousePathsTest, UncheckingAutoHideShowsTheWindowAndNoTickCollapsesIt) {
@@ -445,8 +443,7 @@ TEST_F(MousePathsTest, UncheckingAutoHideShowsTheWindowAndNoTickCollapsesIt) {
     EXPECT_EQ(Stored("AutoHide"), 0);
     PointTo(kFarAway);
     Tick();
-    EXPECT_TRUE(form->Visible());
-    EXPECT_FALSE(icon->Visible());
+    ExpectMainWindowShown(true);
 }
 
 // The variant B shrink ends auto-hide, so the small square never collapses; a variant A shrink keeps it.
@@ -462,12 +459,10 @@ TEST_F(MousePathsTest, TheShrinkOfImage1EndsAutoHideAndTheOtherShrinkKeepsIt) {
         ASSERT_EQ(WindowSize(), (Point{37, 37}));
         EXPECT_EQ(form->CheckBox5->Checked(), !ends);
         EXPECT_EQ(Stored("AutoHide"), ends ? 0 : 1);
-        EXPECT_TRUE(form->Visible());
-        EXPECT_FALSE(icon->Visible());
+        ExpectMainWindowShown(true);
         PointTo(kFarAway);
         Tick();
-        EXPECT_EQ(form->Visible(), ends);
-        EXPECT_EQ(icon->Visible(), !ends);
+        ExpectMainWindowShown(ends);
     }
 }
 
