@@ -180,6 +180,24 @@ TEST_F(OptionControlsTest, TheSecondBrowserBoxStoresNothing) {
     EXPECT_TRUE(log.entries.empty());
 }
 
+// A fast second click on a box, the spinner or a button is a click again, as on any
+// Windows control: the user who double clicks "In New Tab" sees it toggled twice.
+TEST_F(OptionControlsTest, AFastSecondClickOnAnOptionControlIsASecondClick) {
+    const auto doubleClick = [&](const std::string& name) {
+        const ui::Control& c = Ctl(name);
+        const ui::Point p{c.FormOrigin().x + c.Width() / 2, c.FormOrigin().y + c.Height() / 4};
+        form->Mouse().ButtonDown(p, ui::MouseButton::Left, false, {});
+        form->Mouse().ButtonUp(p, ui::MouseButton::Left, {});
+        form->Mouse().ButtonDown(p, ui::MouseButton::Left, true, {});  // marked as a double click
+        form->Mouse().ButtonUp(p, ui::MouseButton::Left, {});
+    };
+    doubleClick("CheckBox1");
+    doubleClick("UpDown1");  // its upper arrow
+    doubleClick("Button10");
+    EXPECT_EQ(log.entries, (Writes{"InNewTab=1", "InNewTab=0", "SearchResults=110", "SearchResults=120",
+                                   "buttonset1=1", "buttonset1=0"}));
+}
+
 struct RowState {
     const char* shown;
     const char* hidden;

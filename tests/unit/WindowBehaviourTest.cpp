@@ -423,6 +423,31 @@ TEST_F(CommandTest, TraySettingsWidensANarrowWindowButLeavesMainWidthSoAutoHideS
     EXPECT_TRUE(icon.Visible());
 }
 
+TEST_F(CommandTest, TraySettingsGivesTheWholeWindowFromEachSize) {
+    struct SizeCase {
+        const char* size;
+        std::vector<const char*> doubleClicks;  // on the window's drag controls, from 663 with "HidetoIcon" 0
+        int mainWidth;                          // which the tray's command leaves as it is
+    };
+    const SizeCase cases[] = {
+        {"663 wide", {}, 663},
+        {"312 wide", {"Image1"}, 312},
+        {"37 x 37", {"Label5", "Label5"}, 663},
+        {"37 x 37 by Image1", {"Image1", "Image1"}, 312},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.size);
+        RegWriteInteger(kSettingsKey, "HidetoIcon", 0);
+        form.SetBounds(500, 100, 663, 657);
+        form.MainWidth = 663;
+        for (const char* control : c.doubleClicks) DoubleClick(control);
+        form.PopupMenu1.Choose("MenuItem2");
+        EXPECT_EQ(Size(), (ui::Point{663, 657}));
+        EXPECT_EQ(Stored("Settings"), 1);
+        EXPECT_EQ(form.MainWidth, c.mainWidth);
+    }
+}
+
 TEST_F(CommandTest, TraySettingsLeavesAHiddenWindowHidden) {
     form.Hide();
     form.SetWidth(312);
