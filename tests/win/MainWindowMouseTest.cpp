@@ -360,6 +360,11 @@ TEST(MainWindowAutoHide, TheWindowCollapsesToTheRealIconWindowWhoseOwnHoverResto
     EXPECT_EQ(icon.top, GetSystemMetrics(SM_CYSCREEN) / 2 - 32);  // the screen's height is even here
     EXPECT_EQ(icon.right - icon.left, 124);
     EXPECT_EQ(icon.bottom - icon.top, 65);
+    COLORREF key = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(w.Icon(), &key, nullptr, &flags));
+    EXPECT_EQ(key, RGB(255, 255, 255)) << "white is the transparent colour";
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY));
 
     TouchTheIcon(w);
     EXPECT_TRUE(Shown(w.Main()));
