@@ -1,8 +1,6 @@
 // The Win32 backing turns real mouse input into the control events in the framework's order.
-#include <windows.h>
-// (commctrl.h needs the types of windows.h)
-#include <commctrl.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <functional>
 #include <stdexcept>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "RecordingBacking.h"
+#include "WinInput.h"
 #include "platform/win32/Handles.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -17,41 +16,6 @@
 
 namespace selvane::ui::win32 {
 namespace {
-
-// Handles messages until the condition holds; the deadline only stops a broken run from hanging.
-void PumpUntil(const std::function<bool()>& done) {
-    DWORD deadline = GetTickCount() + 5000;
-    while (!done() && GetTickCount() < deadline) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
-void SendMouse(DWORD flags, int x = 0, int y = 0) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_MOVE) {
-        in.mi.dwFlags |= MOUSEEVENTF_ABSOLUTE;
-        in.mi.dx = (x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
-        in.mi.dy = (y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
-    }
-    SendInput(1, &in, sizeof in);
-}
-
-// Handles what the last input queued.
-void Settle() {
-    DWORD until = GetTickCount() + 50;
-    while (GetTickCount() < until) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        Sleep(5);
-    }
-}
 
 std::string ButtonName(MouseButton b) {
     return b == MouseButton::Left ? "L" : b == MouseButton::Right ? "R" : "M";
@@ -227,39 +191,6 @@ TEST(Win32EventOrder, AnErrorInAHandlerIsReportedAndTheEventsGoOn) {
     PumpUntil([&] { return f.log.size() >= 3; });
     EXPECT_EQ(f.log, (std::vector<std::string>{"down-L", "click", "up-L"}));
     EXPECT_EQ(f.backing.errors, (std::vector<std::string>{"Failed to set data for value \"Time\""}));
-}
-
-struct TooltipSearch {
-    HWND owner, found;
-};
-
-// A named CALLBACK: on i686 a lambda does not convert to the stdcall WNDENUMPROC.
-BOOL CALLBACK FindTooltip(HWND h, LPARAM l) {
-    auto* s = reinterpret_cast<TooltipSearch*>(l);
-    wchar_t cls[64] = {};
-    GetClassNameW(h, cls, 64);
-    if (GetWindow(h, GW_OWNER) == s->owner && lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0) {
-        s->found = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND TooltipOf(HWND owner) {
-    TooltipSearch search{owner, nullptr};
-    EnumWindows(FindTooltip, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::wstring TipText(HWND tooltip, HWND owner) {
-    wchar_t text[1024] = {};
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = owner;
-    tool.uId = 1;
-    tool.lpszText = text;
-    SendMessageW(tooltip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
-    return text;
 }
 
 TEST(Win32Hints, TheHoveredControlsHintShowsOnlyWhenItsHintDisplayIsOn) {
