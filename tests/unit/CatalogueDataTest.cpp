@@ -1,15 +1,56 @@
-// Which pictures have catalogue rows, and the translation sets' selectors, groups and pictures.
+// Hints and translation-set membership of the catalogue, against texts written out here.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "HintTexts.h"
 #include "services/Catalogue.h"
 #include "services/TranslationSets.h"
 
 namespace selvane {
 namespace {
+
+using testing::CountryHint;
+using testing::kClickTail;
+
+TEST(CatalogueHints, HintTextsExactly) {
+    const struct {
+        const char* picture;
+        std::string hint;
+    } cases[] = {
+        {"Image2", CountryHint("US", "US", ".")},
+        {"Image3", CountryHint("NL", "NL", "..")},
+        {"Image10", CountryHint("CN", "CN", ".")},
+        {"Image6", CountryHint("GB", "EN", ".")},
+        {"Image149", "1x Click - Do a [Duck] SEARCH from ANY SELECTED TEXT." + kClickTail},
+        {"Image16", "1x Click - Do a [Dogpile] SEARCH from ANY SELECTED TEXT.\r\n" + std::string(33, ' ') +
+                        "(Google+Bing+Yahoo Search)" + kClickTail},
+        {"Image17", "1x Click - Do a [Swiss] SEARCH From ANY SELECTED TEXT.\r\n" + std::string(30, ' ') +
+                        "(Search With Word Suggestions)" + kClickTail},
+        {"Image18", "1x Click - Do a [Yandex] SEARCH from ANY SELECTED TEXT." + kClickTail + " "},
+        {"Image19", "1x Click - Do a [StartPage] SEARCH from ANY SELECTED TEXT.\r\n" + std::string(32, ' ') +
+                        "(Search Without History Influence)" + kClickTail},
+        {"Image21", "1x Click - DO a [Vimeo] SEARCH from ANY SELECTED TEXT." + kClickTail},
+        {"Image13", "1x Click - Do a [Wikipedia] SEARCH from ANY SELECTED TEXT." + kClickTail},
+        {"Image172", "1x Click - DO a [Social] SEARCH from ANY SELECTED TEXT." + kClickTail},
+        {"Image154", "[Etools] Search Engine"},
+        {"Image162",
+         "Quillbot - online rewriter\r\n\r\nNote: \r\nif the Text is not automatic in the text bar\r\n"
+         "you can then click on [Paste Button] above!"},
+        {"Image196",
+         "Bing Gifs Search\r\nnote:\r\nfor to showing the Animations in Bing Search Engine,\r\n"
+         "you need to enable [AutoGifs] in Settings from your Browser!"},
+        {"Image193", "Twitter Gift search"},
+        {"Image176", "Software Informer"},
+        {"Image188", "Expires Domains or Keywords Search"},
+        // The translation pictures have none.
+        {"Image84", ""},
+        {"Image147", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(services::HintForPicture(c.picture), c.hint) << c.picture;
+}
 
 // The main window binds a click action to exactly these pictures.
 TEST(CatalogueHints, ClickActionsOnlyForCataloguePictures) {

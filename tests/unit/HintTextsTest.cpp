@@ -5,23 +5,18 @@
 #include <map>
 #include <string>
 
+#include "HintTexts.h"
 #include "fakes/MainWindowFixture.h"
 #include "shell/MainWindowDesign.h"
 
 namespace selvane {
 namespace {
 
+using testing::CountryHint;
+using testing::kClickTail;
 using testing::MainWindowFixture;
 
 const std::string kCrLf = "\r\n";
-
-// The lines after the first (and second) line of the search, video, encyclopedia and social pictures.
-const std::string kClickTail =
-    "\r\n2x Click - Do a Search + Hide into Mouse Pointer.\r\n"
-    "\r\n"
-    "<Middle Mouse 1xClick> or Keyboard <Ctrl+c> - Show/Hide into Mouse Pointer.\r\n"
-    "You can Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\n"
-    "Note! You Will Need to disable AutoScroll in Browsers!";
 
 std::string ClickHint(const std::string& firstLines) {
     return firstLines + kClickTail;
@@ -30,25 +25,6 @@ std::string ClickHint(const std::string& firstLines) {
 // A second line under the first, indented by `blanks`.
 std::string Indented(int blanks, const std::string& line) {
     return kCrLf + std::string(blanks, ' ') + line;
-}
-
-// A country flag: `search` in the search lines, `translate` in the translation lines; `end` closes the
-// last line.
-std::string CountryHint(const std::string& search, const std::string& translate, const std::string& end) {
-    const std::string showHide =
-        "<Middle Mouse 1xClick> or Keyboard <Ctrl+c> - Show/Hide into Mouse Pointer.\r\n"
-        "You can Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\n"
-        "Note! You Will Need to disable AutoScroll in Browsers!\r\n";
-    return "<left Mouse 1xClick> - Do an [" + search + "] SEARCH from ANY SELECTED TEXT.\r\n" +
-           "<left Mouse 2xClick> - Do a Search + Hide into Mouse Pointer.\r\n" + showHide +
-           "<Right Mouse 1xClick> -  Do an [" + translate + "] TRANSLATION from ANY SELECTED TEXT.\r\n" +
-           "\r\n"
-           "or\r\n"
-           "\r\n"
-           "<left Mouse 1xClick> - Do an [" +
-           translate + "] TRANSLATION from ANY SELECTED TEXT.\r\n" +
-           "<left Mouse 2xClick> - Do a TRANSLATION + Hide into Mouse Pointer.\r\n" + showHide +
-           "<Right Mouse 1xClick> - Do an [" + search + "] SEARCH from ANY SELECTED TEXT" + end;
 }
 
 const std::string kDragHint =
