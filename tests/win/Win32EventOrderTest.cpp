@@ -178,6 +178,14 @@ TEST(Win32EventOrder, TheWindowNeverActivatesAndTheWindowInFrontKeepsTheFocus) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"down-L", "click", "up-L"}));
     EXPECT_EQ(GetForegroundWindow(), front);
     EXPECT_NE(GetActiveWindow(), f.Hwnd());
+
+    // Shown again, as the trigger and the icon window show it: the window in front keeps the focus.
+    f.form.Hide();
+    f.form.Show();
+    Settle();
+    EXPECT_TRUE(IsWindowVisible(f.Hwnd()));
+    EXPECT_EQ(GetForegroundWindow(), front);
+    EXPECT_NE(GetActiveWindow(), f.Hwnd());
 }
 
 TEST(Win32EventOrder, AnErrorInAHandlerIsReportedAndTheEventsGoOn) {
