@@ -14,6 +14,8 @@ namespace {
 
 using testing::CountryHint;
 using testing::kClickTail;
+using testing::kDragHint;
+using testing::kImage1Hint;
 using testing::MainWindowFixture;
 
 const std::string kCrLf = "\r\n";
@@ -26,15 +28,6 @@ std::string ClickHint(const std::string& firstLines) {
 std::string Indented(int blanks, const std::string& line) {
     return kCrLf + std::string(blanks, ' ') + line;
 }
-
-const std::string kDragHint =
-    "1x Click Hold - Move Window (With Mouse or Touch Device.)\r\n"
-    "2x Click - Hide to Icon Size. \r\n"
-    "<Esc> - Close Window. \r\n"
-    "\r\n"
-    "<Middle Mouse Click> or Keyboard <Ctrl+c> - Show/Hide Window Into Mouse Pointer.\r\n"
-    "You can Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\n"
-    "Note! You Will Need to disable AutoScroll in Browsers!";
 
 const std::string kSecondBrowserHint =
     "Multi Browser Search.\r\n"
@@ -75,13 +68,7 @@ const std::map<std::string, const char*> kOutOfReach = {
 const std::map<std::string, std::string>& Hints() {
     static const std::map<std::string, std::string> hints = {
         // The toolbar.
-        {"Image1",
-         "1x Click Hold - Move Window (With Mouse or Touch Device.)\r\n"
-         "2x Click - Hide to Icon Size. \r\n"
-         "<Esc> - Close Window \r\n"
-         "<Middle Mouse 1xClick> or Keyboard <Ctrl+c> - Show/Hide into Mouse Pointer.\r\n"
-         "You can Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\n"
-         "Note! You Will Need to disable AutoScroll in Browsers!"},
+        {"Image1", kImage1Hint},
         {"Image12", "Settings"},
         {"Image22", "Close Window"},
         {"Image23", "End"},

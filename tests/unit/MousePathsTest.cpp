@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HintTexts.h"
 #include "fakes/MainWindowFixture.h"
 
 namespace selvane {
@@ -60,16 +61,8 @@ constexpr Point kWindowAt{500, 100};
 constexpr Point kOnIcon{1856 + 20, 508 + 20};
 constexpr Point kFarAway{1700, 1000};
 
-const char kImage1Hint[] =
-    "1x Click Hold - Move Window (With Mouse or Touch Device.)\r\n2x Click - Hide to Icon Size. \r\n<Esc> - "
-    "Close Window \r\n<Middle Mouse 1xClick> or Keyboard <Ctrl+c> - Show/Hide into Mouse Pointer.\r\nYou can "
-    "Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\nNote! You Will Need to disable AutoScroll in "
-    "Browsers!";
-const char kDragHint[] =
-    "1x Click Hold - Move Window (With Mouse or Touch Device.)\r\n2x Click - Hide to Icon Size. \r\n<Esc> - "
-    "Close Window. \r\n\r\n<Middle Mouse Click> or Keyboard <Ctrl+c> - Show/Hide Window Into Mouse "
-    "Pointer.\r\nYou can Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\nNote! You Will Need to "
-    "disable AutoScroll in Browsers!";
+using testing::kDragHint;
+using testing::kImage1Hint;
 
 class MousePathsTest : public ::testing::Test, protected testing::MainWindowFixture {
   protected:

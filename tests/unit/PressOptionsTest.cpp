@@ -47,8 +47,10 @@ struct Window : testing::MainWindowFixture {
         StartAndLayOut();
         form->Show();
     }
-    void Click(const std::string& name) { ASSERT_TRUE(ClickWithMouse(name)); }
-    void Press(const std::string& name, ui::MouseButton button) { ASSERT_TRUE(ClickWithMouse(name, button)); }
+    // An option control or a picture, clicked through the window's mouse input.
+    void Click(const std::string& name, ui::MouseButton button = L) {
+        ASSERT_TRUE(ClickWithMouse(name, button));
+    }
 };
 
 struct PressCase {
@@ -71,7 +73,7 @@ void ExpectPresses(const std::vector<PressCase>& cases) {
         for (const char* click : c.clicks) window.Click(click);
         window.desktop.title = c.title;
         window.desktop.trace.clear();
-        window.Press(c.picture, c.button);
+        window.Click(c.picture, c.button);
         EXPECT_EQ(window.desktop.Effects(), c.expected);
     }
 }
@@ -102,13 +104,13 @@ TEST(PressOptions, InNewTabIsReadFromTheBoxNotFromTheStore) {
     window.Click("CheckBox1");
     window.registry.WriteDword(window.Settings(), "InNewTab", 0);
     window.desktop.title = kChrome;
-    window.Press("Image149", L);
+    window.Click("Image149", L);
     EXPECT_EQ(window.desktop.Effects(), Typed("^t", kDuck));
 
     window.Click("CheckBox1");
     window.registry.WriteDword(window.Settings(), "InNewTab", 1);
     window.desktop.trace.clear();
-    window.Press("Image149", L);
+    window.Click("Image149", L);
     EXPECT_EQ(window.desktop.Effects(), Typed("^l", kDuck));
 }
 
@@ -146,7 +148,7 @@ TEST(PressOptions, TheSecondBrowserBoxEmptiesTheApplicationNameOfTheTitleCheck) 
         Window window;
         if (c.box) window.Click("CheckBox3");
         window.desktop.title = c.title;
-        window.Press("Image149", L);
+        window.Click("Image149", L);
         EXPECT_EQ(handoff::ForegroundAppName(), c.appName);
         const auto& memo = window.Ctl<ui::Memo>("Memo1").Lines();
         ASSERT_EQ(memo.size(), 3u);
@@ -273,7 +275,7 @@ TEST(PressOptions, TheButtonOfThePressChoosesThePart) {
 // The record is the last press's: each press of the same picture takes the part of its own button.
 TEST(PressOptions, EachPressTakesThePartOfItsOwnButton) {
     Window window;
-    for (ui::MouseButton button : {R, L, R, L}) window.Press("Image149", button);
+    for (ui::MouseButton button : {R, L, R, L}) window.Click("Image149", button);
     const std::string search = kSearch + "solar panel" + kUs + "100";
     EXPECT_EQ(window.desktop.opened, (Effects{search, kDuck, search, kDuck}));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../unit/HintTexts.h"
 #include "../unit/fakes/FakeDesktop.h"
 #include "../unit/fakes/FakeSystem.h"
 #include "../unit/fakes/InMemoryRegistry.h"
@@ -14,6 +15,7 @@
 #include "WinInput.h"
 #include "platform/Registry.h"
 #include "platform/System.h"
+#include "platform/win32/Utf.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
@@ -28,17 +30,8 @@ using ui::win32::Settle;
 const std::string kKey = std::string(kProductKey) + "\\Selvane";  // FakeSystem's exe is Selvane.exe
 constexpr int kLeft = 100, kTop = 50;                             // where each test puts the window
 
-const std::wstring kDragHint =
-    L"1x Click Hold - Move Window (With Mouse or Touch Device.)\r\n2x Click - Hide to Icon Size. \r\n<Esc> - "
-    L"Close Window. \r\n\r\n<Middle Mouse Click> or Keyboard <Ctrl+c> - Show/Hide Window Into Mouse "
-    L"Pointer.\r\nYou can Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\nNote! You Will Need to "
-    L"disable AutoScroll in Browsers!";
-const std::wstring kImage1Hint =
-    L"1x Click Hold - Move Window (With Mouse or Touch Device.)\r\n2x Click - Hide to Icon Size. \r\n<Esc> - "
-    L"Close Window \r\n<Middle Mouse 1xClick> or Keyboard <Ctrl+c> - Show/Hide into Mouse Pointer.\r\nYou "
-    L"can "
-    L"Use <Middle Mouse Click> or <Ctrl+c> From EverWhere!\r\nNote! You Will Need to disable AutoScroll in "
-    L"Browsers!";
+const std::wstring kDragHint = platform::win32::Widen(testing::kDragHint);
+const std::wstring kImage1Hint = platform::win32::Widen(testing::kImage1Hint);
 
 // The system's pointer is the real one, so that the auto-hide timer samples where real input put it; the
 // screen is the real screen, so that the icon window stands at its real right edge.
